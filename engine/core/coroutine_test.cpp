@@ -1,0 +1,173 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/testing/test_rig.hpp"
+
+namespace engine {
+namespace {
+
+// A component whose coroutines write what they reach, with the frame number.
+class Sequencer : public Component {
+public:
+    std::vector<std::string> log;
+
+    void Mark(const std::string& step) { log.push_back(step + "@" + std::to_string(Time::frameCount())); }
+
+    Co Scaled(float seconds) {
+        Mark("begin");
+        co_await WaitForSeconds(seconds);
+        Mark("scaled");
+    }
+    Co Realtime(float seconds) {
+        co_await WaitForSecondsRealtime(seconds);
+        Mark("real");
+    }
+    Co Inner() {
+        Mark("inner-begin");
+        co_await NextFrame();
+        Mark("inner-end");
+    }
+    Co Outer() {
+        Mark("outer-begin");
+        co_await Inner();
+        Mark("outer-after-inner");
+        co_await Inner();
+        Mark("outer-end");
+    }
+    Co Forever() {
+        for (;;) {
+            co_await WaitForSeconds(0.1f);
+            Mark("tick");
+        }
+    }
+    Co EndOfFrameThenNext() {
+        co_await EndOfFrame();
+        Mark("end-of-frame");
+        co_await NextFrame();
+        Mark("next");
+    }
+};
+
+class CoroutineTest : public ::testing::Test {
+protected:
+    testing::TestRig rig;
+    GameObject& object = GameObject::Create("o");
+    Sequencer& seq = object.AddComponent<Sequencer>();
+};
+
+TEST_F(CoroutineTest, RunsAtOnceUpToTheFirstWait) {
+    seq.StartCoroutine(seq.Scaled(1));
+    EXPECT_EQ(seq.log, std::vector<std::string>{"begin@0"});
+}
+
+TEST_F(CoroutineTest, WaitForSecondsEndsOnTheFrameThatReachesTheTime) {
+    seq.StartCoroutine(seq.Scaled(1));
+    rig.RunFrames(29);
+    EXPECT_EQ(seq.log.size(), 1u);
+    rig.RunFrames(1);
+    EXPECT_EQ(seq.log.back(), "scaled@30");
+}
+
+TEST_F(CoroutineTest, ZeroSecondWaitLastsOneFrame) {
+    seq.StartCoroutine(seq.Scaled(0));
+    EXPECT_EQ(seq.log.size(), 1u);
+    rig.RunFrames(1);
+    EXPECT_EQ(seq.log.back(), "scaled@1");
+}
+
+TEST_F(CoroutineTest, ScaledWaitsStandStillAtTimeScaleZeroWhileRealtimeWaitsRun) {
+    seq.StartCoroutine(seq.Scaled(0.5f));
+    seq.StartCoroutine(seq.Realtime(0.5f));
+    Time::SetTimeScale(0);
+    rig.RunSeconds(2);
+    EXPECT_EQ(seq.log, (std::vector<std::string>{"begin@0", "real@15"}));
+    Time::SetTimeScale(1);
+    rig.RunSeconds(0.5);
+    EXPECT_EQ(seq.log.back(), "scaled@75");
+}
+
+TEST_F(CoroutineTest, NestedCoroutinesRunInsideTheirCaller) {
+    seq.StartCoroutine(seq.Outer());
+    rig.RunFrames(3);
+    EXPECT_EQ(seq.log, (std::vector<std::string>{"outer-begin@0", "inner-begin@0", "inner-end@1",
+                                                 "outer-after-inner@1", "inner-begin@1", "inner-end@2",
+                                                 "outer-end@2"}));
+}
+
+TEST_F(CoroutineTest, EndOfFrameResumesInTheSameFrameAndNextFrameInTheFollowingOne) {
+    rig.RunFrames(1);
+    seq.StartCoroutine(seq.EndOfFrameThenNext());
+    rig.RunFrames(2);
+    EXPECT_EQ(seq.log, (std::vector<std::string>{"end-of-frame@2", "next@3"}));
+}
+
+TEST_F(CoroutineTest, DeactivationStopsCoroutinesForGood) {
+    seq.StartCoroutine(seq.Forever());
+    rig.RunSeconds(0.2);
+    const auto ticks = seq.log.size();
+    EXPECT_GE(ticks, 2u);
+    object.SetActive(false);
+    object.SetActive(true);
+    rig.RunSeconds(1);
+    EXPECT_EQ(seq.log.size(), ticks);
+    EXPECT_EQ(rig.engine().coroutines().RunningCount(), 0u);
+}
+
+TEST_F(CoroutineTest, StopAllAndStopOneEndTheirCoroutines) {
+    const CoroutineId first = seq.StartCoroutine(seq.Scaled(0.5f));
+    seq.StartCoroutine(seq.Realtime(0.5f));
+    seq.StopCoroutine(first);
+    rig.RunSeconds(1);
+    EXPECT_EQ(seq.log, (std::vector<std::string>{"begin@0", "real@15"}));
+    seq.StartCoroutine(seq.Forever());
+    seq.StopAllCoroutines();
+    rig.RunSeconds(1);
+    EXPECT_EQ(seq.log.size(), 2u);
+}
+
+TEST_F(CoroutineTest, DestroyingTheOwnerEndsItsCoroutinesAndFreesTheirFrames) {
+    // The frame holds a shared_ptr: if the frame outlived the component, the count would stay at 2.
+    auto token = std::make_shared<int>(0);
+    struct Holder : Component {
+        Co Hold(std::shared_ptr<int> keep) {
+            co_await WaitForSeconds(100);
+            ++*keep;
+        }
+    };
+    GameObject& other = GameObject::Create("other");
+    auto& holder = other.AddComponent<Holder>();
+    holder.StartCoroutine(holder.Hold(token));
+    EXPECT_EQ(token.use_count(), 2);
+    Destroy(other);
+    rig.RunFrames(1);
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_EQ(*token, 0);
+}
+
+TEST_F(CoroutineTest, InactiveObjectCannotStartACoroutine) {
+    object.SetActive(false);
+    EXPECT_FALSE(seq.StartCoroutine(seq.Scaled(0)));
+    EXPECT_TRUE(seq.log.empty());
+}
+
+TEST_F(CoroutineTest, ThousandsOfSequentialWaitsDoNotGrowTheStack) {
+    struct Chain : Component {
+        int steps = 0;
+        Co Step() {
+            ++steps;
+            co_return;
+        }
+        Co Run() {
+            for (int i = 0; i < 100000; ++i) co_await Step();
+        }
+    };
+    auto& chain = GameObject::Create("chain").AddComponent<Chain>();
+    chain.StartCoroutine(chain.Run());
+    EXPECT_EQ(chain.steps, 100000);
+}
+
+}  // namespace
+}  // namespace engine

@@ -51,9 +51,9 @@ void Engine::Frame(double unscaledSeconds) {
     mainThread_.Drain();
 
     if (clock_.timeScale > 0) {
-        fixedAccumulator_ += clock_.deltaTime;
-        while (fixedAccumulator_ + kStepTolerance >= clock_.fixedDeltaTime) {
-            fixedAccumulator_ -= clock_.fixedDeltaTime;
+        clock_.fixedAccumulator += clock_.deltaTime;
+        while (clock_.fixedAccumulator + kStepTolerance >= clock_.fixedDeltaTime) {
+            clock_.fixedAccumulator -= clock_.fixedDeltaTime;
             FixedStep();
         }
     }

@@ -133,7 +133,6 @@ private:
     std::vector<PendingDestroy> destroys_;
     int buildDepth_ = 0;
     std::vector<Ref<Component>> pendingAwakes_;
-    double fixedAccumulator_ = 0;
     std::vector<FrameSystem*> systems_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
 };

@@ -26,6 +26,9 @@ public:
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // Physics layer (0 to 31): which layers collide is set on the physics worlds.
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -70,6 +73,7 @@ private:
 
     std::string name_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     Scene* scene_;
     Transform transform_{*this};
     bool activeSelf_ = true;

@@ -18,6 +18,7 @@ struct Clock {
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     bool inFixedStep = false;
+    double fixedAccumulator = 0;  // scaled time not yet covered by a physics step (for interpolation)
     std::uint64_t frameCount = 0;
     std::uint64_t fixedStepCount = 0;
     int targetFrameRate = 60;  // the window loop paces to it; Application::SetTargetFrameRate

@@ -87,8 +87,10 @@ public:
     void AddFrameSystem(FrameSystem& system) { systems_.push_back(&system); }
     void RemoveFrameSystem(FrameSystem& system);
 
-    // Every component that has awoken and is not destroyed, in awake order.
+    // Among the components that have awoken and are not destroyed, in awake order: the first of type T,
+    // or all of them (active and enabled ones only, unless includeInactive).
     template <class T> T* FindComponent(bool includeInactive = false) const;
+    template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const;
 
     std::size_t liveComponentCount() const;
 
@@ -174,6 +176,15 @@ T* Engine::FindComponent(bool includeInactive) const {
         if (c && (includeInactive || c->isActiveAndEnabled()))
             if (T* found = dynamic_cast<T*>(c)) return found;
     return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindComponents(bool includeInactive) const {
+    std::vector<T*> found;
+    for (Component* c : live_)
+        if (c && (includeInactive || c->isActiveAndEnabled()))
+            if (T* match = dynamic_cast<T*>(c)) found.push_back(match);
+    return found;
 }
 
 template <class T>

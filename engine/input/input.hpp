@@ -17,14 +17,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/frame_system.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/input/key_code.hpp"
 
 namespace engine {
 
 class Engine;
-
-inline constexpr float kScreenWidth = 1080;
-inline constexpr float kScreenHeight = 1920;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

@@ -1,0 +1,16 @@
+#pragma once
+// Every scene of the game, registered by name with the engine.
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace duo {
+
+// The scene the program starts at.
+inline const std::string kFirstScene = "Scenes/Gallery";
+
+void RegisterScenes(engine::Engine& engine);
+
+}  // namespace duo

@@ -1,0 +1,54 @@
+#pragma once
+// RenderTarget: an SDL renderer that draws the logical 1080 x 1920 screen, letterboxed onto its output.
+// The window uses SDL's accelerated renderer; headless runs draw into a software surface of their own,
+// so every screen can be saved as a PNG the same way.
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/color.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/letterbox.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class RenderTarget {
+public:
+    // Draws through an existing renderer (a window's); the target does not own it.
+    explicit RenderTarget(SDL_Renderer* renderer);
+    // A software target with its own surface of the given pixel size.
+    static std::unique_ptr<RenderTarget> CreateSoftware(int width, int height);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    void Draw(const DrawList& list, const Color& clearColor);
+    void Present();
+    // Saves what was last drawn (call before Present on a window) as a PNG file.
+    bool SavePng(const std::filesystem::path& file);
+
+    // Takes the surface's pixels into a texture (the surface stays the caller's).
+    TextureId CreateTexture(SDL_Surface* surface);
+    void DestroyTexture(TextureId id);
+
+    glm::ivec2 outputSize() const;
+    Letterbox letterbox() const;
+    // Output pixels per logical pixel (after letterboxing).
+    float pixelScale() const;
+
+private:
+    RenderTarget(SDL_Renderer* renderer, SDL_Surface* ownSurface);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* ownSurface_ = nullptr;  // the software target's pixels
+    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    TextureId nextTexture_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include <SDL.h>
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/letterbox.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/shape_renderer.hpp"
+#include "engine/testing/test_rig.hpp"
+
+namespace engine {
+namespace {
+
+TEST(LetterboxTest, MapsSurfacePointsToLogicalPixelsWithBars) {
+    struct Case {
+        glm::vec2 surface;
+        glm::vec2 point;
+        glm::vec2 logical;
+    };
+    const Case cases[] = {
+        {{540, 960}, {0, 0}, {0, 1920}},            // exact half size: top-left corner
+        {{540, 960}, {270, 480}, {540, 960}},       // centre
+        {{1000, 960}, {230, 960}, {0, 0}},          // wide window: bars left and right, 230 px each
+        {{1000, 960}, {500, 0}, {540, 1920}},
+        {{540, 2000}, {270, 1000}, {540, 960}},     // tall window: bars above and below
+        {{540, 2000}, {270, 10}, {540, 1920}},      // in the top bar: clamped onto the screen
+        {{1000, 960}, {990, 500}, {1080, 920}},     // in the right bar: clamped
+    };
+    for (const Case& c : cases) {
+        const glm::vec2 got = Letterbox::Fit(c.surface).ToLogical(c.point);
+        EXPECT_NEAR(got.x, c.logical.x, 0.5f) << c.surface.x << "x" << c.surface.y;
+        EXPECT_NEAR(got.y, c.logical.y, 0.5f) << c.surface.x << "x" << c.surface.y;
+    }
+    const Letterbox wide = Letterbox::Fit({1000, 960});
+    EXPECT_NEAR(wide.ToSurface({1080, 0}).x, 770, 0.5f);
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    RenderTest() {
+        auto target = RenderTarget::CreateSoftware(540, 960);
+        if (target) system = &InstallRenderer(rig.engine(), std::move(target));
+        GameObject& camera = GameObject::Create("Main Camera");
+        camera.SetTag("MainCamera");
+        camera.transform().SetLocalPosition({0, 0, -10});
+        camera.AddComponent<Camera>().backgroundColor = Color::Black();
+    }
+    testing::TestRig rig;
+    RenderSystem* system = nullptr;
+};
+
+TEST_F(RenderTest, ScreenshotIsAPngOfTheLogicalAspect) {
+    ASSERT_NE(system, nullptr);
+    auto& disc = GameObject::Create("disc").AddComponent<ShapeRenderer>();
+    disc.size = {4, 4};
+    disc.color = Color(1, 0, 0, 1);
+    rig.RunFrames(1);
+    const auto file = rig.dataDir() / "shot.png";
+    ASSERT_TRUE(system->SaveLastFrame(file));
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    EXPECT_EQ(header[1], 'P');
+    EXPECT_EQ(header[2], 'N');
+    EXPECT_EQ(header[3], 'G');
+    const auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    EXPECT_EQ(be32(16), 540);  // IHDR width
+    EXPECT_EQ(be32(20), 960);  // IHDR height
+}
+
+TEST_F(RenderTest, WorldShapeLandsWhereTheCameraPutsIt) {
+    ASSERT_NE(system, nullptr);
+    GameObject& o = GameObject::Create("disc");
+    o.transform().SetLocalPosition({2, 3, 0});
+    o.AddComponent<ShapeRenderer>().size = {1, 1};
+    rig.RunFrames(1);
+    const glm::vec3 screen = Camera::main()->WorldToScreenPoint({2, 3, 0});
+    EXPECT_NEAR(screen.x, 540 + 200, 1e-3);
+    EXPECT_NEAR(screen.y, 960 + 300, 1e-3);
+    // The disc's triangles are centred on that point.
+    glm::vec2 sum{0, 0};
+    for (const Vertex& v : system->lastFrame().vertices()) sum += v.position;
+    sum /= static_cast<float>(system->lastFrame().vertices().size());
+    EXPECT_NEAR(sum.x, screen.x, 1.0f);
+    EXPECT_NEAR(sum.y, screen.y, 1.0f);
+}
+
+}  // namespace
+}  // namespace engine

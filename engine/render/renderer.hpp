@@ -1,0 +1,63 @@
+#pragma once
+// Renderer: base of every drawable of the world (shapes, meshes, lines, particles). It draws while enabled
+// and active, in this order: sortingOrder (low first), then distance from the camera (far first), then the
+// order in which the renderers were created. UI canvases draw on top of the world.
+//
+// Colour: each renderer's own colour x the surface colour ("_BaseColor" of its property block, else its
+// material's), plus the emission ("_EmissionMap", else the material's); alpha is multiplied by "_alpha"
+// (block, else material).
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/shape_geometry.hpp"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+class TextRenderer;
+
+// What a renderer or a canvas draws with.
+struct RenderContext {
+    DrawList& list;
+    const Camera* camera;  // the main camera; may be null (then world renderers draw nothing)
+    TextRenderer* text;    // fonts and text textures
+    float pixelScale;      // target pixels per logical pixel (for crisp text)
+
+    // The map from a transform's local xy-plane to the screen, through the camera.
+    Affine2 LocalToScreen(const glm::mat4& localToWorld) const;
+};
+
+class Renderer : public Component {
+public:
+    int sortingOrder = 0;
+    MaterialRef material;
+
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
+    const MaterialPropertyBlock& propertyBlock() const { return block_; }
+
+    // The colour to draw `own` with, after the material and the property block; `light` (0 to 1) darkens
+    // the surface colour but not the emission.
+    Color Shade(const Color& own, float light = 1) const;
+
+    virtual void Draw(RenderContext& context) = 0;
+    // Distance in front of the camera, for ordering renderers of equal sortingOrder.
+    virtual float ViewDepth(const Camera& camera) const;
+
+    std::uint64_t creationOrder() const { return creationOrder_; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    MaterialPropertyBlock block_;
+    std::uint64_t creationOrder_ = 0;
+};
+
+}  // namespace engine

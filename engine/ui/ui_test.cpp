@@ -1,0 +1,133 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/testing/test_rig.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine {
+namespace {
+
+class UITest : public ::testing::Test {
+protected:
+    UITest() {
+        rig.engine().Service<UIEventSystem>();
+        canvas = &GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+
+    Button& MakeButton(const std::string& name, glm::vec2 at, Transform* parent = nullptr) {
+        GameObject& o = GameObject::Create(name, parent ? parent : &canvas->transform());
+        o.transform().SetLocalPosition({at, 0});
+        o.AddComponent<Image>().size = {200, 200};
+        return o.AddComponent<Button>();
+    }
+
+    testing::TestRig rig;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(UITest, TwoFingersPressAndReleaseTwoButtonsAtOnce) {
+    int topClicks = 0, bottomClicks = 0;
+    Button& top = MakeButton("top", {540, 1700});
+    Button& bottom = MakeButton("bottom", {540, 200});
+    top.transform().SetLocalEulerAngles({0, 0, 180});  // turned to the top player
+    top.AddListener([&] { ++topClicks; });
+    bottom.AddListener([&] { ++bottomClicks; });
+
+    rig.TouchDown(1, {560, 1720});
+    rig.TouchDown(2, {520, 180});
+    rig.RunFrames(1);
+    EXPECT_TRUE(top.pressed());
+    EXPECT_TRUE(bottom.pressed());
+    rig.TouchUp(2);
+    rig.RunFrames(1);
+    EXPECT_EQ(bottomClicks, 1);
+    EXPECT_TRUE(top.pressed());  // the other finger still holds its button
+    EXPECT_EQ(topClicks, 0);
+    rig.TouchUp(1);
+    rig.RunFrames(1);
+    EXPECT_EQ(topClicks, 1);
+}
+
+TEST_F(UITest, LiftingOutsideTheButtonIsNoClick) {
+    int clicks = 0;
+    MakeButton("b", {540, 960}).AddListener([&] { ++clicks; });
+    rig.TouchDown(1, {540, 960});
+    rig.RunFrames(1);
+    rig.TouchMove(1, {540, 400});
+    rig.RunFrames(1);
+    rig.TouchUp(1);
+    rig.RunFrames(1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UITest, NonInteractableButtonAndBlockingGroupIgnoreTouches) {
+    int clicks = 0;
+    Button& b = MakeButton("b", {540, 960});
+    b.AddListener([&] { ++clicks; });
+    b.interactable = false;
+    rig.Tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+
+    b.interactable = true;
+    GameObject& window = GameObject::Create("window", &canvas->transform());
+    window.AddComponent<CanvasGroup>().interactable = false;
+    b.transform().SetParent(&window.transform());
+    rig.Tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+
+    // A full-screen backdrop drawn over the button takes the touch.
+    window.GetComponent<CanvasGroup>()->interactable = true;
+    GameObject& backdrop = GameObject::Create("backdrop", &canvas->transform());
+    backdrop.transform().SetLocalPosition({540, 960, 0});
+    backdrop.AddComponent<Image>().size = {1080, 1920};
+    rig.Tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+
+    backdrop.AddComponent<CanvasGroup>().blocksRaycasts = false;
+    rig.Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(TextRenderTest, CyrillicTextDrawsPixels) {
+    testing::TestRig rig;
+    auto target = RenderTarget::CreateSoftware(540, 960);
+    ASSERT_NE(target, nullptr);
+    RenderSystem& system = InstallRenderer(rig.engine(), std::move(target));
+    ASSERT_TRUE(system.text().ready());
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& label = GameObject::Create("label", &canvas.transform());
+    label.transform().SetLocalPosition({540, 960, 0});
+    Text& text = label.AddComponent<Text>();
+    text.size = {900, 200};
+    text.text = "Привет, игрок!";
+    rig.RunFrames(1);
+    const auto file = rig.dataDir() / "text.png";
+    ASSERT_TRUE(system.SaveLastFrame(file));
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(shot);
+    // White glyphs on the dark background, in the middle band of the screen (half size: y 430 to 530).
+    int lit = 0;
+    for (int y = 430; y < 530; ++y)
+        for (int x = 0; x < rgba->w; ++x) {
+            const auto* px = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            lit += px[0] > 160 && px[1] > 160 && px[2] > 160;
+        }
+    SDL_FreeSurface(rgba);
+    EXPECT_GT(lit, 300);
+}
+
+}  // namespace
+}  // namespace engine

@@ -9,7 +9,7 @@ class Engine;
 namespace duo {
 
 // The scene the program starts at.
-inline const std::string kFirstScene = "Scenes/Gallery";
+inline const std::string kFirstScene = "Scenes/Splash";
 
 void RegisterScenes(engine::Engine& engine);
 

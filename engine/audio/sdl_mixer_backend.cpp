@@ -34,8 +34,9 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
         return nullptr;
     }
     if (Mix_OpenAudio(kRequestedRate, MIX_DEFAULT_FORMAT, kRequestedChannels, kBufferFrames) != 0) {
+        // The audio subsystem stays up until SDL_Quit: shutting it down here waits on the audio thread
+        // for about a tenth of a second, all of it on the way to the first frame.
         Log::Warn("Audio: the sound device cannot open (", Mix_GetError(), "); the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     DeviceFormat device{};

@@ -45,6 +45,9 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false);
     template <class T> T* GetComponentInParent();
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Calls `call` with each active and enabled component, in order, also those added by an earlier call;
+    // stops once a call deactivates the object (messages such as contacts reach running components only).
+    template <class F> void ForEachActiveComponent(F&& call);
 
     // The prefab this object was made from, if any; Instantiate(object) makes another copy from it.
     const std::shared_ptr<const Prefab>& prefab() const { return prefab_; }
@@ -92,6 +95,14 @@ T& GameObject::AddComponent(Args&&... args) {
     components_.push_back(std::move(component));
     Attach(added);
     return added;
+}
+
+template <class F>
+void GameObject::ForEachActiveComponent(F&& call) {
+    for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+        Component& component = *components_[i];
+        if (component.isActiveAndEnabled()) call(component);
+    }
 }
 
 template <class T>

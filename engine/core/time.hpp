@@ -21,6 +21,7 @@ struct Clock {
     double fixedAccumulator = 0;  // scaled time not yet covered by a physics step (for interpolation)
     std::uint64_t frameCount = 0;
     std::uint64_t fixedStepCount = 0;
+    bool virtualTime = false;  // frames advance a fixed step whatever the wall clock does (headless runs)
     int targetFrameRate = 60;  // the window loop paces to it; Application::SetTargetFrameRate
 
     void BeginFrame(double unscaledSeconds);

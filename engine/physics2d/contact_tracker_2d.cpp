@@ -13,21 +13,11 @@ glm::vec2 VelocityOf(const Collider2D* collider) {
     return body ? body->velocity() : glm::vec2(0);
 }
 
-// Every active and enabled component of the object, also those added by an earlier call. The object's
-// own flag counts first: while it is being deactivated its components are switched off one by one.
-template <class F>
-void ForEachActiveComponent(GameObject& object, F&& call) {
-    for (std::size_t i = 0; i < object.components().size() && object.activeInHierarchy(); ++i) {
-        Component& component = *object.components()[i];
-        if (component.isActiveAndEnabled()) call(component);
-    }
-}
-
 // The collider's object and, for a collider on a child, its body's object.
 template <class F>
 void ForEachReceiver(Collider2D& collider, Rigidbody2D* body, F&& call) {
-    ForEachActiveComponent(collider.gameObject(), call);
-    if (body && &body->gameObject() != &collider.gameObject()) ForEachActiveComponent(body->gameObject(), call);
+    collider.gameObject().ForEachActiveComponent(call);
+    if (body && &body->gameObject() != &collider.gameObject()) body->gameObject().ForEachActiveComponent(call);
 }
 
 Collision2D CollisionFor(Collider2D& self, Rigidbody2D* selfBody, Collider2D& other, Rigidbody2D* otherBody,

@@ -14,21 +14,11 @@ glm::vec3 VelocityNow(const Collider* collider) {
     return collider->attachedRigidbody() ? collider->attachedRigidbody()->velocity() : glm::vec3(0);
 }
 
-// Every active and enabled component of the object, also those added by an earlier call. The object's
-// own flag counts first: while it is being deactivated its components are switched off one by one.
-template <class F>
-void ForEachActiveComponent(GameObject& object, F&& call) {
-    for (std::size_t i = 0; i < object.components().size() && object.activeInHierarchy(); ++i) {
-        Component& component = *object.components()[i];
-        if (component.isActiveAndEnabled()) call(component);
-    }
-}
-
 // The collider's object and, for a collider on a child, its body's object.
 template <class F>
 void ForEachReceiver(Collider& collider, Rigidbody* body, F&& call) {
-    ForEachActiveComponent(collider.gameObject(), call);
-    if (body && &body->gameObject() != &collider.gameObject()) ForEachActiveComponent(body->gameObject(), call);
+    collider.gameObject().ForEachActiveComponent(call);
+    if (body && &body->gameObject() != &collider.gameObject()) body->gameObject().ForEachActiveComponent(call);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+HeadlessRunner::HeadlessRunner(Engine& engine, double frameSeconds) : engine_(engine), frameSeconds_(frameSeconds) {
+    engine_.clock().virtualTime = true;
+}
+
 void HeadlessRunner::RunFrames(int count) {
     for (int i = 0; i < count; ++i) engine_.Frame(frameSeconds_);
 }

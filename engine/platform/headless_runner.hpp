@@ -10,8 +10,7 @@ class Engine;
 
 class HeadlessRunner {
 public:
-    explicit HeadlessRunner(Engine& engine, double frameSeconds = 1.0 / 30.0)
-        : engine_(engine), frameSeconds_(frameSeconds) {}
+    HeadlessRunner(Engine& engine, double frameSeconds = 1.0 / 30.0);
 
     double frameSeconds() const { return frameSeconds_; }
     void RunFrames(int count);

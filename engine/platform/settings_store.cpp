@@ -1,16 +1,13 @@
 #include "engine/platform/settings_store.hpp"
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/atomic_file.hpp"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -62,35 +59,7 @@ void SettingsStore::DeleteAll() { values_ = nlohmann::json::object(); }
 
 bool SettingsStore::Save() {
     if (file_.empty()) return true;  // a store kept in memory only
-    const std::string text = values_.dump(2) + "\n";
-    fs::path temp = file_;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("Settings not saved: cannot write ", temp.string(), ": ", std::strerror(errno));
-        return false;
-    }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool complete = written == text.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!complete || ::rename(temp.c_str(), file_.c_str()) != 0) {
-        Log::Error("Settings not saved to ", file_.string(), ": ", std::strerror(errno));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk with the folder's entry.
-    const int dir = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return WriteFileAtomically(file_, values_.dump(2) + "\n", "Settings");
 }
 
 SettingsStore& Settings() {

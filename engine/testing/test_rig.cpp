@@ -23,6 +23,13 @@ fs::path FreshFolder() {
 
 }  // namespace
 
+ScratchFolder::ScratchFolder() : path_(FreshFolder()) {}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
 TestRig::TestRig(TestRigOptions options)
     : dataDir_(options.dataDir.empty() ? FreshFolder() : options.dataDir),
       ownsDataDir_(options.dataDir.empty()),

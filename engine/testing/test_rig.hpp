@@ -29,6 +29,20 @@ struct TestRigOptions {
     std::optional<std::string> deviceCountry = "US";
 };
 
+// A fresh folder, removed with this object. Give it to rigs made one after the other to test what
+// persists from one run to the next (only one engine may exist at a time).
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 class TestRig {
 public:
     explicit TestRig(TestRigOptions options = {});

@@ -79,8 +79,10 @@ void Image::DrawGraphic(RenderContext& context, const Affine2& map, float groupA
         if (amount <= 0.5f) {
             wedge(0, amount);
         } else {
-            wedge(0, 0.502f);  // a sliver of overlap hides the seam between the two halves
-            wedge(0.5f, amount);
+            wedge(0, 0.5f);
+            // A sliver of overlap hides the seam between the halves (and keeps the second wedge under
+            // half a turn, as a wedge of two half-planes must be).
+            wedge(0.498f, std::min(amount, 0.996f));
         }
     }
     context.list.ClearClip();

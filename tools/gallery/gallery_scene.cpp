@@ -17,6 +17,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/text.hpp"
+#include "tools/gallery/physics_demo.hpp"
 
 namespace duo {
 namespace {
@@ -215,6 +216,7 @@ void BuildUI(engine::Scene& scene) {
 
 void BuildGalleryScene(engine::Scene& scene) {
     BuildWorld(scene);
+    BuildPhysicsDemo(scene);
     BuildUI(scene);
 }
 

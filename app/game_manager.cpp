@@ -1,0 +1,165 @@
+#include "app/game_manager.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/app_services.hpp"
+#include "engine/platform/launch_options.hpp"
+#include "engine/platform/settings_store.hpp"
+#include "match/ctrl_tutorial.hpp"
+#include "services/analytics_manager.hpp"
+#include "texts/game_texts_container.hpp"
+#include "texts/texts.hpp"
+
+namespace duo {
+
+GameManager* GameManager::Instance = nullptr;
+
+namespace {
+// The championship draws from these, in this order.
+constexpr std::array<int, 14> kPoolCampeonato{14, 15, 16, 10, 8, 7, 11, 9, 1, 5, 13, 6, 12, 2};
+}  // namespace
+
+GameManager::GameManager()
+    : aNombresJuegos{"titulo_magicbox", "titulo_sumo_robots", "DotsAndBoxes", "SoS", "titulo_manotazos",
+                     "titulo_pinball", "titulo_asteroides", "titulo_duel", "titulo_hockey"} {}
+
+void GameManager::Awake() {
+    if (Instance) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+    engine::Log::Info("Mobile services ready (store review requests go to the platform)");
+    textsContainer_ = gameObject().GetComponent<GameTextsContainer>();
+    if (auto mode = engine::Engine::Current().Service<engine::LaunchOptions>().mode)
+        modoJuegoAct = *mode == engine::PlayMode::Solo ? ModoJuego::Solo : ModoJuego::MultiLocal;
+
+    const std::string systemName(LanguageCodeName(Texts::GetSystemLanguage()));
+    const std::string stored = engine::Settings().GetString(PP_language, systemName);
+    if (auto code = LanguageCodeFromName(stored)) {
+        language_ = *code;
+    } else {
+        engine::Log::Warn("Stored language '", stored, "' is not one of ours; using the device language");
+        language_ = Texts::GetSystemLanguage();
+    }
+}
+
+void GameManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::LateUpdate() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && RateAbierto()) RateNo();
+}
+
+void GameManager::CargarJuegoAct() {
+    JugadoAJuego();
+    const int id = static_cast<int>(juegoAct);
+    if (id >= 1 && id <= kNumJuegos) {
+        engine::SceneManager::LoadScene(JuegoScene(juegoAct));
+    } else if (juegoAct == Juego::Championship) {
+        indexCampeonato = 0;
+        modoCampeonato = true;
+        puntosChampP1 = puntosChampP2 = 0;
+        RandomizarJuegosCampeonato();
+        aCampeonRondasCampeonato = {};
+        CargarJuegoActTorneo();
+    }
+}
+
+void GameManager::JugadoAJuego() {
+    engine::SettingsStore& settings = engine::Settings();
+    settings.SetInt("num_juegos", settings.GetInt("num_juegos", 0) + 1);
+    settings.Save();
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance) {
+        analytics->SendEvent("players_2", "jugar", JuegoName(juegoAct));
+        analytics->SendEvent("players_2", "modo", modoJuegoAct == ModoJuego::Solo ? "solo" : "multi_local");
+    }
+}
+
+std::string GameManager::GetTraduccion(const std::string& sCode) const {
+    if (!textsContainer_) return sCode + " Key Not Found";
+    return textsContainer_->texts_.GetText(language_, sCode);
+}
+
+void GameManager::MostrarTutorial(Juego juego, std::function<void()> callback) {
+    Ctrl_Tutorial* tutorial = vTutorial.get();
+    if (!tutorial) {
+        engine::Log::Error("No tutorial window; the game goes on without it");
+        if (callback) callback();
+        return;
+    }
+    tutorial->SetTutorial(Ctrl_Tutorial::ObtTutorial(juego));
+    tutorial->callBackTutorialVisto = std::move(callback);
+    tutorial->gameObject().SetActive(true);
+}
+
+void GameManager::MostrarRate() {
+    if (engine::GameObject* rate = vRate.get()) rate->SetActive(true);
+}
+
+bool GameManager::RateAbierto() const {
+    const engine::GameObject* rate = vRate.get();
+    return rate && rate->activeSelf();
+}
+
+void GameManager::RateSi() {
+    if (engine::GameObject* rate = vRate.get()) rate->SetActive(false);
+    engine::Settings().SetInt("rate_mostrado", 1);
+    engine::Settings().Save();
+    engine::Application::RequestStoreReview();
+}
+
+void GameManager::RateNo() {
+    if (engine::GameObject* rate = vRate.get()) rate->SetActive(false);
+    engine::Settings().SetInt("rate_mostrado", 1);
+    engine::Settings().Save();
+}
+
+void GameManager::RandomizarJuegosCampeonato() {
+    std::vector<int> pool(kPoolCampeonato.begin(), kPoolCampeonato.end());
+    for (int round = 0; round < kRondasCampeonato; ++round) {
+        const int index = engine::Random::Range(0, static_cast<int>(pool.size()));
+        aJuegosCampeonato[static_cast<std::size_t>(round)] = pool[static_cast<std::size_t>(index)];
+        pool.erase(pool.begin() + index);
+    }
+}
+
+void GameManager::CargarJuegoActTorneo() {
+    if (indexCampeonato >= kRondasCampeonato) {
+        engine::SceneManager::LoadScene("Scenes/FinChampionship");
+        return;
+    }
+    juegoAct = static_cast<Juego>(aJuegosCampeonato[static_cast<std::size_t>(indexCampeonato)]);
+    CargarJuegoAct();
+}
+
+void GameManager::DebugPrint(const std::string& v) { engine::Log::Info("Debug: ", v); }
+
+engine::SpriteRef GameManager::Icono(Juego juego) const {
+    const int index = static_cast<int>(juego) - 1;
+    return index >= 0 && index < static_cast<int>(lIconosJuegos.size()) ? lIconosJuegos[static_cast<std::size_t>(index)]
+                                                                         : nullptr;
+}
+
+nlohmann::json GameManager::DumpSection() const {
+    const bool tutorialOpen = vTutorial && vTutorial->gameObject().activeSelf();
+    return {{"juegoAct", juegoAct == Juego::None ? nlohmann::json(0) : nlohmann::json(JuegoName(juegoAct))},
+            {"modoJuegoAct", ModoJuegoName(modoJuegoAct)},
+            {"language", std::string(LanguageCodeName(language_))},
+            {"modoCampeonato", modoCampeonato},
+            {"indexCampeonato", indexCampeonato},
+            {"aJuegosCampeonato", aJuegosCampeonato},
+            {"aCampeonRondasCampeonato", aCampeonRondasCampeonato},
+            {"puntosChampP1", puntosChampP1},
+            {"puntosChampP2", puntosChampP2},
+            {"rateOpen", RateAbierto()},
+            {"tutorialOpen", tutorialOpen}};
+}
+
+}  // namespace duo

@@ -1,0 +1,79 @@
+#pragma once
+// GameManager: the one application-wide object. It holds the game registry (title keys and icons), the
+// chosen game and play mode, the championship state, the current language and the text table; it loads
+// the chosen game's scene, counts plays and reports them, opens the tutorial window and owns the prompt
+// that asks the player to rate the game. It lives on the persistent object of the first scene, with the
+// text container and the audio manager; a copy arriving with a reloaded first scene removes its object.
+//
+// Escape closes the rate prompt in LateUpdate, after the menu behind it has seen the key this frame and
+// left it alone, so one press never both closes the prompt and walks the menu back.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/juego.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/platform/state_dump.hpp"
+#include "engine/ui/sprite.hpp"
+#include "texts/language_code.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace duo {
+
+class Ctrl_Tutorial;
+class GameTextsContainer;
+
+class GameManager : public engine::Component, public engine::StateDumpSection {
+public:
+    static constexpr int kRondasCampeonato = 7;
+    static inline const std::string PP_audioOnOff = "audio_on";
+    static inline const std::string PP_language = "idioma";
+    static GameManager* Instance;
+
+    GameManager();
+
+    std::vector<std::string> aNombresJuegos;
+    std::vector<engine::SpriteRef> lIconosJuegos;
+    ModoJuego modoJuegoAct = ModoJuego::Solo;
+    Juego juegoAct = Juego::None;
+    LanguageCode language_ = LanguageCode::EN;
+    GameTextsContainer* textsContainer_ = nullptr;
+    bool modoCampeonato = false;
+    int indexCampeonato = 0;
+    std::array<int, kRondasCampeonato> aJuegosCampeonato{2, 5, 6, 7, 8, 9, 1};
+    std::array<int, kRondasCampeonato> aCampeonRondasCampeonato{};
+    int puntosChampP1 = 0;
+    int puntosChampP2 = 0;
+    engine::Ref<Ctrl_Tutorial> vTutorial;
+    engine::Ref<engine::GameObject> vRate;
+
+    void CargarJuegoAct();
+    void JugadoAJuego();
+    std::string GetTraduccion(const std::string& sCode) const;
+    void MostrarTutorial(Juego juego, std::function<void()> callback);
+    void MostrarRate();
+    void RateSi();
+    void RateNo();
+    bool RateAbierto() const;
+    void RandomizarJuegosCampeonato();
+    void CargarJuegoActTorneo();
+    static void DebugPrint(const std::string& v);
+
+    // The icon of a game id (index id - 1 of lIconosJuegos), or null.
+    engine::SpriteRef Icono(Juego juego) const;
+
+    std::string DumpSectionName() const override { return "gameManager"; }
+    nlohmann::json DumpSection() const override;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+};
+
+}  // namespace duo

@@ -1,0 +1,100 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "app/frame_scenes.hpp"
+#include "app/game_manager.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "tests/frame_rig.hpp"
+#include "texts/set_text.hpp"
+
+namespace duo {
+namespace {
+
+using testing::FrameRig;
+using testing::FrameRigOptions;
+
+FrameRigOptions Device(const std::string& language) {
+    FrameRigOptions options;
+    options.deviceLanguage = language;
+    return options;
+}
+
+TEST(GameManagerTest, FirstLaunchFollowsTheDeviceLanguageWithoutStoringIt) {
+    struct Case {
+        std::string device;
+        LanguageCode expected;
+        std::string sample;  // the text of "menu_todos_juegos"
+    };
+    for (const Case& c : {Case{"Spanish", LanguageCode::ES, "Todos los juegos"}, Case{"German", LanguageCode::EN, "All games"},
+                          Case{"Brazilian Portuguese", LanguageCode::PT, ""}}) {
+        FrameRig rig(Device(c.device));
+        EXPECT_EQ(GameManager::Instance->language_, c.expected) << c.device;
+        if (!c.sample.empty()) {
+            EXPECT_EQ(GameManager::Instance->GetTraduccion("menu_todos_juegos"), c.sample);
+        }
+        EXPECT_FALSE(rig.settings().HasKey("idioma"));
+    }
+}
+
+TEST(GameManagerTest, StoredLanguageThatNamesNoLanguageFallsBackToTheDevice) {
+    engine::testing::ScratchFolder folder;
+    FrameRigOptions options = Device("Italian");
+    options.dataDir = folder.path();
+    {
+        FrameRig first(options);
+        first.settings().SetString("idioma", "Klingon");
+        first.settings().Save();
+    }
+    FrameRig second(options);
+    EXPECT_EQ(GameManager::Instance->language_, LanguageCode::IT);
+}
+
+TEST(GameManagerTest, EveryGameLoadCountsAndReportsAndAChampionshipCountsTwo) {
+    FrameRig rig;
+    rig.Play(Juego::Hockey, ModoJuego::Solo);  // no scene yet: the load is logged and ignored
+    EXPECT_EQ(rig.settings().GetInt("num_juegos"), 1);
+    rig.Play(Juego::Championship, ModoJuego::MultiLocal);
+    EXPECT_EQ(rig.settings().GetInt("num_juegos"), 3);
+    GameManager& manager = *GameManager::Instance;
+    EXPECT_TRUE(manager.modoCampeonato);
+    EXPECT_EQ(manager.juegoAct, static_cast<Juego>(manager.aJuegosCampeonato[0]));
+}
+
+TEST(GameManagerTest, ChampionshipDrawsSevenDifferentGamesFromThePool) {
+    FrameRig rig;
+    for (int draw = 0; draw < 50; ++draw) {
+        GameManager::Instance->RandomizarJuegosCampeonato();
+        std::set<int> games(GameManager::Instance->aJuegosCampeonato.begin(), GameManager::Instance->aJuegosCampeonato.end());
+        EXPECT_EQ(games.size(), 7u);
+        for (int excluded : {3, 4, 17, 18}) EXPECT_EQ(games.count(excluded), 0u);
+    }
+}
+
+TEST(GameManagerTest, ASecondManagerArrivingWithTheFirstSceneRemovesItself) {
+    FrameRig rig;
+    GameManager* first = GameManager::Instance;
+    first->juegoAct = Juego::Sumo;
+    first->language_ = LanguageCode::FR;
+    rig.LoadScene(kSplashScene);
+    EXPECT_EQ(GameManager::Instance, first);
+    EXPECT_EQ(first->juegoAct, Juego::Sumo);
+    EXPECT_EQ(first->language_, LanguageCode::FR);
+    EXPECT_EQ(rig.engine().FindComponents<GameManager>(true).size(), 1u);
+}
+
+TEST(SetTextTest, LabelsRelabelInTheFrameAfterALanguageChange) {
+    FrameRig rig;
+    rig.LoadScene(kMenuScene);
+    engine::GameObject* button = rig.Find("BtnAllGames");
+    ASSERT_NE(button, nullptr);
+    const SetText* label = button->transform().Find("Label")->gameObject().GetComponent<SetText>();
+    EXPECT_EQ(label->GetRawText(), "All games");
+    GameManager::Instance->language_ = LanguageCode::RU;
+    rig.RunFrames(1);
+    EXPECT_EQ(label->GetRawText(), "Все игры");
+}
+
+}  // namespace
+}  // namespace duo

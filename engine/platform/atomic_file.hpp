@@ -1,0 +1,12 @@
+#pragma once
+// Replaces a file's content atomically: the text goes to a temporary file beside it, is flushed to the
+// disk, and is renamed over the old file, so a crash leaves the old content or the new, never a mix.
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+// False (with a log line naming `what`) when the file could not be written; the old one then stays.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view text, std::string_view what);
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "match/ctrl_ventana_fin_juego.hpp"
+
+#include "app/frame_scenes.hpp"
+#include "app/game_manager.hpp"
+#include "audio/audio_manager.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "services/analytics_manager.hpp"
+
+namespace duo {
+namespace {
+
+void Show(const engine::Ref<engine::Text>& label, int value) {
+    if (engine::Text* text = label.get()) text->text = std::to_string(value);
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.get()) o->SetActive(active);
+}
+
+void Trigger(const engine::Ref<engine::Animator>& animator, const char* trigger) {
+    if (engine::Animator* a = animator.get()) a->SetTrigger(trigger);
+}
+
+}  // namespace
+
+void Ctrl_VentanaFinJuego::SetResultado(const std::string& sJuego, const engine::SpriteRef& simgJuego, const std::string&,
+                                        int puntos2, int puntos1) {
+    puntosP1 = puntos1;
+    puntosP2 = puntos2;
+    for (const auto* label : {&txtPuntos1, &txtPuntos1_1, &txtPuntos1_2, &txtPuntos2_1_mid}) Show(*label, puntos1);
+    for (const auto* label : {&txtPuntos2, &txtPuntos2_1, &txtPuntos2_2, &txtPuntos2_2_mid}) Show(*label, puntos2);
+    if (engine::Text* title = txtTitulo.get()) title->text = GameManager::Instance->GetTraduccion(sJuego);
+    if (engine::Image* icon = imgJuego.get()) icon->sprite = simgJuego;
+}
+
+void Ctrl_VentanaFinJuego::Start() {
+    GameManager& manager = *GameManager::Instance;
+    const bool solo = manager.modoJuegoAct == ModoJuego::Solo;
+    bottomWon_ = puntosP1 > puntosP2;
+    const char* result = bottomWon_ ? "win" : "lose";
+
+    SetActive(pDosJugadores, !solo);
+    SetActive(pUnJugador, solo);
+    if (solo) {
+        SetActive(goSeparador, false);
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance) {
+            analytics->SendEvent("players_2", "vs_cpu", result);
+            analytics->SendEvent("players_2", JuegoName(manager.juegoAct), result);
+        }
+    }
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(audioFin, 1, true);
+
+    if (solo) {
+        Trigger(animPlayerMiddle, result);
+    } else {
+        Trigger(animPlayerTop, bottomWon_ ? "lose" : "win");
+        Trigger(animPlayerBot, result);
+    }
+    if (imgCorona1) imgCorona1->gameObject().SetActive(bottomWon_);
+    if (imgCorona2) imgCorona2->gameObject().SetActive(!bottomWon_);
+
+    if (manager.modoCampeonato) {
+        (bottomWon_ ? manager.puntosChampP1 : manager.puntosChampP2) += 1;
+        const std::size_t round = static_cast<std::size_t>(manager.indexCampeonato);
+        if (round < manager.aCampeonRondasCampeonato.size()) manager.aCampeonRondasCampeonato[round] = bottomWon_ ? 1 : 2;
+    }
+
+    StartCoroutine(EsperarYOPciones());
+
+    if (manager.modoCampeonato) {
+        SetActive(pCampeonato, true);
+        Show(txtPuntos1, manager.puntosChampP1);
+        Show(txtPuntos2, manager.puntosChampP2);
+        SetActive(pBotTorneo, true);
+        SetActive(pBotLibre, false);
+    } else {
+        SetActive(pCampeonato, false);
+        SetActive(pBotTorneo, false);
+        SetActive(pBotLibre, true);
+    }
+}
+
+engine::Co Ctrl_VentanaFinJuego::EsperarYOPciones() {
+    co_await engine::WaitForSecondsRealtime(4);
+    Trigger(animVentana, "opciones");
+    buttonsShown_ = true;
+}
+
+void Ctrl_VentanaFinJuego::ClickHome() { engine::SceneManager::LoadScene(kMenuScene); }
+
+void Ctrl_VentanaFinJuego::CLickRestart() { engine::SceneManager::ReloadActiveScene(); }
+
+void Ctrl_VentanaFinJuego::NextChampGame() {
+    GameManager& manager = *GameManager::Instance;
+    manager.indexCampeonato += 1;
+    manager.CargarJuegoActTorneo();
+}
+
+nlohmann::json Ctrl_VentanaFinJuego::DumpSection() const {
+    return {{"puntosP1", puntosP1}, {"puntosP2", puntosP2}, {"crown", puntosP1 > puntosP2 ? 1 : 2}, {"buttonsShown", buttonsShown_}};
+}
+
+}  // namespace duo

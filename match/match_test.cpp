@@ -1,0 +1,184 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/frame_scenes.hpp"
+#include "app/game_manager.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/core/time.hpp"
+#include "engine/platform/platform_setup.hpp"
+#include "match/ctrl_pausa.hpp"
+#include "match/ctrl_ventana_fin_juego.hpp"
+#include "match/test_match/ctrl_test_match.hpp"
+#include "services/analytics_manager.hpp"
+#include "tests/frame_rig.hpp"
+
+namespace duo {
+namespace {
+
+using testing::FrameRig;
+using testing::FrameRigOptions;
+
+constexpr const char* kTestMatch = "Scenes/TestMatch";
+
+// The test match started as the menu would start a game.
+class MatchTest : public ::testing::Test {
+protected:
+    explicit MatchTest(FrameRigOptions options = {}) : rig(options) { rig.RegisterScene(kTestMatch, BuildTestMatchScene); }
+
+    void Start(ModoJuego modo) {
+        GameManager::Instance->modoJuegoAct = modo;
+        GameManager::Instance->juegoAct = Juego::DotsBoxes;
+        rig.LoadScene(kTestMatch);
+    }
+    Ctrl_TestMatch& match() { return *rig.engine().FindComponent<Ctrl_TestMatch>(); }
+    void PlayUntilRunning() { ASSERT_TRUE(RunUntil([&] { return match().iniciado; }, 5)); }
+    template <class F> bool RunUntil(F done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+            if (done()) return true;
+            rig.RunFrames(1);
+        }
+        return done();
+    }
+    std::vector<nlohmann::json> Events() {
+        std::vector<nlohmann::json> events;
+        std::ifstream in(rig.dataDir() / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+        return events;
+    }
+
+    FrameRig rig;
+};
+
+TEST_F(MatchTest, CountdownStartsPlayAndLeavesHalfASecondOfRealTimeLater) {
+    Start(ModoJuego::MultiLocal);
+    EXPECT_FALSE(match().iniciado);
+    EXPECT_TRUE(rig.Find("pfCuentaAtras"));
+    PlayUntilRunning();
+    rig.RunSeconds(0.4);
+    EXPECT_TRUE(rig.Find("pfCuentaAtras"));
+    rig.RunSeconds(0.15);
+    EXPECT_FALSE(rig.Find("pfCuentaAtras"));
+}
+
+TEST_F(MatchTest, EscapePausesAndResumesWithTimeScaleZeroWhilePaused) {
+    Start(ModoJuego::MultiLocal);
+    PlayUntilRunning();
+    rig.PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(match().vPausa->pausado);
+    EXPECT_FALSE(match().iniciado);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    rig.Press("BtnScoreBottom");  // refused while paused (and covered by the window)
+    EXPECT_EQ(match().PuntosAbajo(), 0);
+    rig.PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(match().iniciado);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    rig.Press("BtnScoreBottom");
+    EXPECT_EQ(match().PuntosAbajo(), 1);
+}
+
+TEST_F(MatchTest, RestartAndMenuResetTheTimeScale) {
+    Start(ModoJuego::MultiLocal);
+    PlayUntilRunning();
+    rig.Press("BtnPause");
+    rig.Press("BtnRestart");
+    rig.RunFrames(2);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(match().iniciado);  // a new match, from the start
+    PlayUntilRunning();
+    rig.Press("BtnPause");
+    rig.Press("BtnMenu");
+    rig.RunFrames(2);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
+}
+
+TEST_F(MatchTest, GoingToTheBackgroundPausesARunningMatch) {
+    Start(ModoJuego::MultiLocal);
+    PlayUntilRunning();
+    rig.engine().SendApplicationPause(true);
+    EXPECT_TRUE(match().vPausa->pausado);
+    rig.engine().SendApplicationPause(true);  // already paused: stays paused
+    EXPECT_TRUE(match().vPausa->pausado);
+}
+
+TEST_F(MatchTest, FirstToThreeEndsOnceAndTheWindowShowsItsButtonsFourRealSecondsLater) {
+    Start(ModoJuego::MultiLocal);
+    PlayUntilRunning();
+    for (int i = 0; i < 3; ++i) rig.Press("BtnScoreBottom");
+    rig.Press("BtnScoreTop");  // after the end: nothing
+    EXPECT_EQ(match().PuntosArriba(), 0);
+    ASSERT_TRUE(rig.RunUntilActive("pfVentanaFin", 2));
+    Ctrl_VentanaFinJuego& window = *match().ventanaFin;
+    EXPECT_EQ(window.puntosP1, 3);
+    EXPECT_EQ(window.puntosP2, 0);
+    EXPECT_EQ(window.DumpSection()["crown"], 1);
+    engine::Time::SetTimeScale(0);
+    rig.RunSeconds(3.8);
+    EXPECT_FALSE(window.buttonsShown());
+    rig.RunSeconds(0.3);
+    EXPECT_TRUE(window.buttonsShown());
+    EXPECT_TRUE(rig.RunUntilActive("BtnReplay", 1));
+    rig.Press("BtnHome");
+    rig.RunFrames(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
+}
+
+TEST_F(MatchTest, ADrawCrownsTheTopSide) {
+    Start(ModoJuego::MultiLocal);
+    Ctrl_VentanaFinJuego& window = *match().ventanaFin;
+    window.SetResultado("titulo_hockey", nullptr, "", 3, 3);
+    window.gameObject().SetActive(true);
+    rig.RunFrames(2);
+    EXPECT_EQ(window.DumpSection()["crown"], 2);
+}
+
+TEST_F(MatchTest, SoloEndReportsTheResultAgainstTheComputer) {
+    ASSERT_TRUE(RunUntil([] { return AnalyticsManager::Instance->IsServiceReady(); }, 2));
+    Start(ModoJuego::Solo);
+    PlayUntilRunning();
+    ASSERT_TRUE(RunUntil([&] { return match().terminado(); }, 20));  // the computer scores on its own
+    ASSERT_TRUE(rig.RunUntilActive("pfVentanaFin", 2));
+    rig.RunFrames(2);
+    const std::vector<nlohmann::json> events = Events();
+    ASSERT_GE(events.size(), 2u);
+    const nlohmann::json& vsCpu = events[events.size() - 2];
+    EXPECT_EQ(vsCpu["event"], "players_2");
+    EXPECT_EQ(vsCpu["params"]["vs_cpu"], "lose");
+    EXPECT_EQ(events.back()["params"]["DotsBoxes"], "lose");
+}
+
+class TutorialTest : public MatchTest {
+protected:
+    TutorialTest() : MatchTest(Unseen()) {}
+    static FrameRigOptions Unseen() {
+        FrameRigOptions options;
+        options.tutorialsSeen = false;
+        return options;
+    }
+};
+
+TEST_F(TutorialTest, ClosedOnceItIsNeverShownAgainAndFromThePauseItLeavesTheGamePaused) {
+    Start(ModoJuego::MultiLocal);
+    EXPECT_TRUE(rig.Find("TutorialWindow"));
+    EXPECT_FALSE(rig.Find("pfCuentaAtras"));
+    rig.Press("BtnTutorialOk");
+    EXPECT_EQ(rig.settings().GetInt("Sin nombre"), 1);
+    EXPECT_TRUE(rig.Find("pfCuentaAtras"));
+
+    rig.LoadScene(kTestMatch);
+    EXPECT_FALSE(rig.Find("TutorialWindow"));
+    PlayUntilRunning();
+    rig.Press("BtnPause");
+    rig.Press("BtnHowToPlay");
+    EXPECT_TRUE(rig.Find("TutorialWindow"));
+    rig.Press("BtnTutorialOk");
+    EXPECT_FALSE(rig.Find("TutorialWindow"));
+    EXPECT_TRUE(match().vPausa->pausado);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+}
+
+}  // namespace
+}  // namespace duo

@@ -1,0 +1,290 @@
+#include "match/match_windows.hpp"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "app/game_manager.hpp"
+#include "app/ui_kit.hpp"
+#include "audio/audio_manager.hpp"
+#include "audio/sound_catalog.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/prefab.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "match/ctrl_cuenta_atras.hpp"
+#include "match/ctrl_pausa.hpp"
+#include "match/ctrl_ventana_fin_juego.hpp"
+#include "match/ctrl_win_lose.hpp"
+#include "match/match_controller.hpp"
+#include "match/result_figures.hpp"
+
+namespace duo {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using glm::vec2;
+using glm::vec3;
+
+// Hides its target while the computer plays the top side (the countdown's top copy faces nobody then).
+class OnlyAgainstHuman : public engine::Component {
+public:
+    engine::Ref<GameObject> target;
+
+protected:
+    void OnEnable() override {
+        if (target && GameManager::Instance) target->SetActive(GameManager::Instance->modoJuegoAct != ModoJuego::Solo);
+    }
+};
+
+engine::SpriteRef PauseIcon() {
+    return engine::MakeSprite("pause_icon", 1, [](engine::SpritePainter& p) {
+        p.Circle({0, 0}, 0.5f, palette::kPanel.WithAlpha(0.85f));
+        p.Rect({-0.12f, 0}, {0.12f, 0.42f}, palette::kInk, 0.04f);
+        p.Rect({0.12f, 0}, {0.12f, 0.42f}, palette::kInk, 0.04f);
+    });
+}
+
+// The countdown: 3, 2, 1 and "go", shown to both players (the top copy only against another human).
+void BuildCountdown(GameObject& root) {
+    auto& countdown = root.AddComponent<Ctrl_CuentaAtras>();
+    countdown.audioTick = SoundCatalog::CountdownTick();
+    engine::Transform& t = root.transform();
+    engine::Text& bottom = ui::MakeText(t, "NumeroAbajo", {540, 700}, {700, 320}, "3", 260, palette::kInk, true);
+    engine::Text& top = ui::MakeText(t, "NumeroArriba", {540, 1220}, {700, 320}, "3", 260, palette::kInk, true);
+    ui::FaceTop(top.gameObject());
+    bottom.outlineWidth = top.outlineWidth = 6;
+    bottom.outlineColor = top.outlineColor = palette::kBackground;
+
+    engine::Ref<engine::Text> labels[2] = {bottom, top};
+    engine::Ref<Ctrl_CuentaAtras> ref(countdown);
+    const auto show = [labels](std::string text) {
+        return [labels, text] {
+            for (const auto& label : labels)
+                if (label) label->text = text == "go" ? GameManager::Instance->GetTraduccion("cuenta_ya") : text;
+        };
+    };
+    auto clip = std::make_shared<engine::AnimationClip>("cuenta_atras", 2.4f);
+    for (int i = 0; i < 3; ++i) {
+        const float at = 0.7f * static_cast<float>(i);
+        clip->Event(at, show(std::to_string(3 - i)));
+        clip->Event(at, [ref] { ref->SonidoTick(); });
+    }
+    clip->Event(2.1f, show("go"));
+    clip->Event(2.1f, [] {
+        if (AudioManager::Instance) AudioManager::Instance->PlaySound(SoundCatalog::CountdownGo(), 1, true);
+    });
+    clip->Event(2.4f, [ref] { ref->CuentaAtrasTerminada(); });
+    for (GameObject* label : {&bottom.gameObject(), &top.gameObject()}) {
+        const float face = label == &top.gameObject() ? -1.0f : 1.0f;
+        std::vector<engine::Key<vec3>> pops;
+        for (int i = 0; i < 4; ++i) {
+            const float at = 0.7f * static_cast<float>(i);
+            pops.push_back({at, {1.5f * face, 1.5f * face, 1}});
+            pops.push_back({at + 0.25f, {face, face, 1}});
+        }
+        clip->LocalScale(*label, pops);
+    }
+    root.AddComponent<engine::Animator>().AddState("Cuenta", clip);
+    engine::Ref<GameObject> topRef(top.gameObject());
+    root.AddComponent<OnlyAgainstHuman>().target = topRef;
+}
+
+void BuildPauseWindow(GameObject& root) {
+    auto& pause = root.AddComponent<Ctrl_Pausa>();
+    engine::Ref<Ctrl_Pausa> ref(pause);
+    engine::Transform& t = root.transform();
+    ui::MakeBackdrop(t);
+    engine::Transform& box = ui::MakePanel(t, "Panel", {540, 960}, {860, 1080}, palette::kPanel, 56).transform();
+    ui::MakeLabel(box, "Title", {0, 410}, {760, 110}, "pausa_titulo", 78, palette::kInk, true);
+    ui::MakeButton(box, "BtnResume", {0, 220}, {640, 160}, palette::kGood, "pausa_continuar", 58)
+        .button.AddListener([ref] { ref->ClickPausa(); });
+    ui::MakeButton(box, "BtnRestart", {0, 30}, {640, 150}, palette::kTop, "pausa_reiniciar", 54)
+        .button.AddListener([ref] { ref->CLickRestart(); });
+    ui::MakeButton(box, "BtnHowToPlay", {0, -150}, {640, 150}, palette::kNeutral, "pausa_como_jugar", 54)
+        .button.AddListener([ref] { ref->ClickHowToPlay(); });
+    ui::MakeButton(box, "BtnMenu", {0, -330}, {640, 150}, palette::kBottom, "pausa_menu", 54)
+        .button.AddListener([ref] { ref->ClickMenu(); });
+}
+
+engine::SpriteRef Crown() {
+    return engine::MakeSprite("crown", 1.4f, [](engine::SpritePainter& p) {
+        const vec2 crown[7] = {{-0.6f, -0.35f}, {0.6f, -0.35f}, {0.66f, 0.3f}, {0.3f, 0.0f}, {0.0f, 0.42f}, {-0.3f, 0.0f}, {-0.66f, 0.3f}};
+        p.Polygon(crown, palette::kAccent);
+        for (const vec2 gem : {vec2(-0.66f, 0.34f), vec2(0, 0.46f), vec2(0.66f, 0.34f)}) p.Circle(gem, 0.08f, palette::kAccent);
+        p.Circle({0, -0.12f}, 0.09f, palette::kBottom);
+    });
+}
+
+engine::SpriteRef Trophy() {
+    return engine::MakeSprite("trophy", 1, [](engine::SpritePainter& p) {
+        const vec2 cup[5] = {{-0.3f, 0.42f}, {0.3f, 0.42f}, {0.22f, 0.02f}, {0.0f, -0.08f}, {-0.22f, 0.02f}};
+        p.Polygon(cup, palette::kAccent);
+        p.Rect({0, -0.2f}, {0.1f, 0.22f}, palette::kAccent);
+        p.Rect({0, -0.38f}, {0.42f, 0.12f}, palette::kAccent, 0.04f);
+    });
+}
+
+engine::SpriteRef Glow() {
+    return engine::MakeSprite("glow", 1, [](engine::SpritePainter& p) {
+        for (int i = 0; i < 12; ++i) {
+            const float a = std::numbers::pi_v<float> * static_cast<float>(i) / 6.0f;
+            const vec2 ray[3] = {{0, 0}, vec2(std::cos(a - 0.12f), std::sin(a - 0.12f)) * 0.5f,
+                                 vec2(std::cos(a + 0.12f), std::sin(a + 0.12f)) * 0.5f};
+            p.Polygon(ray, palette::kAccent.WithAlpha(0.28f));
+        }
+    });
+}
+
+// "a : b" as two labels, so each half sees its own points first.
+void ScoreLine(engine::Transform& parent, vec2 at, engine::Ref<engine::Text>& own, engine::Ref<engine::Text>& other) {
+    engine::Transform& line = ui::MakeNode(parent, "Puntos", at).transform();
+    own = ui::MakeText(line, "Propios", {-140, 0}, {240, 190}, "0", 170, palette::kInk, true);
+    ui::MakeText(line, "Separador", {0, 10}, {60, 150}, ":", 130, palette::kInkDim, true);
+    other = ui::MakeText(line, "Ajenos", {140, 0}, {240, 190}, "0", 170, palette::kInkDim, true);
+}
+
+void BuildEndWindow(GameObject& root) {
+    auto& window = root.AddComponent<Ctrl_VentanaFinJuego>();
+    window.audioFin = SoundCatalog::MatchFanfare();
+    engine::Ref<Ctrl_VentanaFinJuego> ref(window);
+    engine::Transform& t = root.transform();
+    ui::MakeBackdrop(t).color = palette::kBackground.WithAlpha(0.94f);
+
+    // The middle band: the game, the trophy, and the crown on the winner's side.
+    engine::Transform& band = ui::MakePanel(t, "Centro", {540, 960}, {1080, 250}, palette::kPanel, 0).transform();
+    auto& icon = ui::MakeNode(band, "Icon", {-390, 0}).AddComponent<engine::Image>();
+    icon.size = {180, 180};
+    window.imgJuego = icon;
+    window.txtTitulo = ui::MakeText(band, "Title", {40, 0}, {600, 130}, "", 76, palette::kInk, true);
+    auto& glow = ui::MakeNode(band, "Brillo", {400, 0}).AddComponent<engine::Image>();
+    glow.size = {260, 260};
+    glow.sprite = Glow();
+    auto& cup = ui::MakeNode(band, "Copa", {400, 0}).AddComponent<engine::Image>();
+    cup.size = {160, 160};
+    cup.sprite = Trophy();
+    auto& winLose = root.AddComponent<Ctrl_WinLose>();
+    winLose.goCopa = cup.gameObject();
+    winLose.imgBrillo = glow;
+    auto& separator = ui::MakeNode(t, "Separador", {540, 960});
+    auto& edgeLow = ui::MakePanel(separator.transform(), "Abajo", {0, -125}, {1080, 8}, palette::kBottom, 0);
+    auto& edgeHigh = ui::MakePanel(separator.transform(), "Arriba", {0, 125}, {1080, 8}, palette::kTop, 0);
+    edgeLow.raycastTarget = edgeHigh.raycastTarget = false;
+    window.goSeparador = separator;
+    auto& crown1 = ui::MakeNode(t, "Corona1", {540, 760}).AddComponent<engine::Image>();
+    crown1.size = {210, 150};
+    crown1.sprite = Crown();
+    window.imgCorona1 = crown1;
+    auto& crown2 = ui::MakeNode(t, "Corona2", {540, 1160}).AddComponent<engine::Image>();
+    crown2.size = {210, 150};
+    crown2.sprite = Crown();
+    ui::FaceTop(crown2.gameObject());
+    window.imgCorona2 = crown2;
+
+    // Two humans: each half faces its player.
+    GameObject& both = ui::MakeNode(t, "DosJugadores", {0, 0});
+    engine::Transform& low = ui::MakeNode(both.transform(), "Abajo", {540, 420}).transform();
+    window.animPlayerBot = BuildResultFigure(low, {0, 120}, "fin_ganas", "fin_pierdes");
+    ScoreLine(low, {0, -190}, window.txtPuntos1_1, window.txtPuntos2_1);
+    GameObject& highNode = ui::MakeNode(both.transform(), "Arriba", {540, 1500});
+    ui::FaceTop(highNode);
+    window.animPlayerTop = BuildResultFigure(highNode.transform(), {0, 120}, "fin_ganas", "fin_pierdes");
+    ScoreLine(highNode.transform(), {0, -190}, window.txtPuntos2_2, window.txtPuntos1_2);
+    window.pDosJugadores = both;
+
+    // Against the computer: one figure for the human, the score with "you" first.
+    GameObject& one = ui::MakeNode(t, "UnJugador", {540, 420});
+    window.animPlayerMiddle = BuildResultFigure(one.transform(), {0, 120}, "fin_ganas", "fin_pierdes");
+    ScoreLine(one.transform(), {0, -190}, window.txtPuntos2_1_mid, window.txtPuntos2_2_mid);
+    ui::MakeLabel(one.transform(), "Tu", {-140, -320}, {240, 70}, "tu", 40, palette::kBottom, true);
+    ui::MakeLabel(one.transform(), "Cpu", {140, -320}, {240, 70}, "cpu", 40, palette::kTop, true);
+    window.pUnJugador = one;
+
+    // The championship totals, with room for the progress of the rounds.
+    GameObject& championship = ui::MakeNode(t, "Campeonato", {540, 1500});
+    ui::MakePanel(championship.transform(), "Panel", {0, 0}, {900, 360}, palette::kPanelLight, 48);
+    ui::MakeLabel(championship.transform(), "Title", {0, 120}, {800, 80}, "fin_campeonato", 50, palette::kAccent, true);
+    window.txtPuntos1 = ui::MakeText(championship.transform(), "Total1", {-200, -30}, {240, 170}, "0", 140, palette::kBottom, true);
+    window.txtPuntos2 = ui::MakeText(championship.transform(), "Total2", {200, -30}, {240, 170}, "0", 140, palette::kTop, true);
+    ui::MakeNode(championship.transform(), "Progreso", {0, -140});
+    window.pCampeonato = championship;
+
+    // The buttons, brought in by the window's animator 4 s after it opens.
+    GameObject& buttons = ui::MakeNode(t, "Botones", {540, 140});
+    auto& fade = buttons.AddComponent<engine::CanvasGroup>();
+    GameObject& single = ui::MakeNode(buttons.transform(), "BotonesLibre", {0, 0});
+    ui::MakeButton(single.transform(), "BtnReplay", {-230, 0}, {420, 150}, palette::kGood, "fin_otra_vez", 50)
+        .button.AddListener([ref] { ref->CLickRestart(); });
+    ui::MakeButton(single.transform(), "BtnHome", {230, 0}, {420, 150}, palette::kNeutral, "fin_inicio", 50)
+        .button.AddListener([ref] { ref->ClickHome(); });
+    window.pBotLibre = single;
+    GameObject& tournament = ui::MakeNode(buttons.transform(), "BotonesTorneo", {0, 0});
+    ui::MakeButton(tournament.transform(), "BtnNextGame", {0, 0}, {640, 150}, palette::kGood, "fin_siguiente", 54)
+        .button.AddListener([ref] { ref->NextChampGame(); });
+    window.pBotTorneo = tournament;
+
+    auto hidden = std::make_shared<engine::AnimationClip>("oculto", 0.01f);
+    hidden->Active(buttons, {{0, false}});
+    auto reveal = std::make_shared<engine::AnimationClip>("opciones", 0.4f);
+    reveal->Active(buttons, {{0, true}});
+    engine::Ref<engine::CanvasGroup> fadeRef(fade);
+    reveal->Float({{0, 0}, {0.4f, 1}}, [fadeRef](const float& a) {
+        if (fadeRef) fadeRef->alpha = a;
+    });
+    reveal->LocalPosition(buttons, {{0, {540, 60, 0}}, {0.4f, {540, 140, 0}}}, engine::Interpolation::Smooth);
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;
+    animator.AddParameter("opciones", engine::ParameterType::Trigger);
+    animator.AddState("Oculto", hidden).AddState("Opciones", reveal);
+    animator.AddTransition("Oculto", "Opciones", {{"opciones"}});
+    window.animVentana = animator;
+}
+
+const engine::PrefabRef& CountdownPrefab() {
+    static const engine::PrefabRef prefab = engine::Prefab::Make("pfCuentaAtras", BuildCountdown);
+    return prefab;
+}
+const engine::PrefabRef& PausePrefab() {
+    static const engine::PrefabRef prefab = engine::Prefab::Make("pfPausa", BuildPauseWindow);
+    return prefab;
+}
+const engine::PrefabRef& EndWindowPrefab() {
+    static const engine::PrefabRef prefab = engine::Prefab::Make("pfVentanaFin", BuildEndWindow);
+    return prefab;
+}
+
+}  // namespace
+
+GameObject& InstantiateMatchWindows(engine::Scene& scene, MatchController& controller) {
+    GameObject& canvas = ui::MakeCanvas(scene, "MatchWindows", 20);
+    engine::Transform& root = canvas.transform();
+
+    GameObject& pauseButton = ui::MakeNode(root, "BtnPause", {1000, 960});
+    auto& icon = pauseButton.AddComponent<engine::Image>();
+    icon.size = {120, 120};
+    icon.sprite = PauseIcon();
+    auto& press = pauseButton.AddComponent<engine::Button>();
+
+    GameObject& countdown = engine::Instantiate(CountdownPrefab(), &root);
+    GameObject& pause = engine::Instantiate(PausePrefab(), &root);
+    GameObject& end = engine::Instantiate(EndWindowPrefab(), &root);
+    countdown.SetActive(false);
+    pause.SetActive(false);
+    end.SetActive(false);
+    controller.ctrlCuentaAtras = countdown.GetComponent<Ctrl_CuentaAtras>();
+    controller.vPausa = pause.GetComponent<Ctrl_Pausa>();
+    controller.ventanaFin = end.GetComponent<Ctrl_VentanaFinJuego>();
+    engine::Ref<Ctrl_Pausa> pauseRef(controller.vPausa);
+    press.AddListener([pauseRef] {
+        if (pauseRef) pauseRef->ClickPausa();
+    });
+    return canvas;
+}
+
+}  // namespace duo

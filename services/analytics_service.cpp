@@ -1,0 +1,100 @@
+#include "services/analytics_service.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+
+namespace duo {
+namespace fs = std::filesystem;
+
+AnalyticsService::AnalyticsService(engine::Engine& engine, Setup setup) : engine_(engine), setup_(std::move(setup)) {
+    engine_.AddFrameSystem(*this);
+}
+
+AnalyticsService::~AnalyticsService() {
+    for (std::thread& worker : workers_)
+        if (worker.joinable()) worker.join();
+    engine_.RemoveFrameSystem(*this);
+}
+
+void AnalyticsService::BeginFrame() {
+    if (!setup_.waitForWorkers) return;
+    for (std::thread& worker : workers_)
+        if (worker.joinable()) worker.join();
+    workers_.clear();
+}
+
+void AnalyticsService::RunOnWorker(std::function<std::function<void()>()> work) {
+    // The work runs off the main thread; what it returns runs on the main thread.
+    engine::MainThreadQueue& queue = engine_.mainThread();
+    workers_.emplace_back([work = std::move(work), &queue] { queue.Post(work()); });
+}
+
+void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+    const bool available = setup_.available;
+    RunOnWorker([available, done = std::move(done)]() -> std::function<void()> {
+        const DependencyStatus status = available ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+        return [done, status] { done(status); };
+    });
+}
+
+void AnalyticsService::Append(const std::string& line) {
+    std::ofstream out(setup_.folder / "analytics.jsonl", std::ios::app);
+    if (!out) {
+        engine::Log::Error("Analytics event not written to ", (setup_.folder / "analytics.jsonl").string());
+        return;
+    }
+    out << line << '\n';
+}
+
+void AnalyticsService::LogEvent(const std::string& name) { LogEvent(name, std::vector<std::pair<std::string, std::string>>{}); }
+
+void AnalyticsService::LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
+    LogEvent(name, std::vector<std::pair<std::string, std::string>>{{parameter, value}});
+}
+
+void AnalyticsService::LogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters) {
+    nlohmann::json params = nlohmann::json::object();
+    for (const auto& [key, value] : parameters) params[key] = value;
+    Append(nlohmann::json{{"event", name}, {"params", params}}.dump());
+}
+
+void AnalyticsService::SetDefaults(const std::map<std::string, std::string>& defaults) { defaults_ = defaults; }
+
+void AnalyticsService::FetchAsync(double maxAgeSeconds, std::function<void(FetchStatus)> done) {
+    const fs::path file = setup_.folder / "remote_config.json";
+    RunOnWorker([this, file, maxAgeSeconds, done = std::move(done)]() -> std::function<void()> {
+        // A cache older than the asked age is never kept: this service has no cache, so every fetch reads.
+        (void)maxAgeSeconds;
+        std::error_code ec;
+        if (!fs::exists(file, ec)) return [done] { done(FetchStatus::Completed); };
+        std::ifstream in(file);
+        std::stringstream content;
+        content << in.rdbuf();
+        const nlohmann::json values = nlohmann::json::parse(content.str(), nullptr, false);
+        if (!values.is_object()) return [done] { done(FetchStatus::Faulted); };
+        std::map<std::string, std::string> fetched;
+        for (const auto& [key, value] : values.items())
+            if (value.is_string()) fetched[key] = value.get<std::string>();
+        {
+            std::lock_guard lock(valuesMutex_);
+            fetched_ = std::move(fetched);
+        }
+        return [done] { done(FetchStatus::Completed); };
+    });
+}
+
+std::string AnalyticsService::GetValue(const std::string& key) const {
+    {
+        std::lock_guard lock(valuesMutex_);
+        if (auto it = fetched_.find(key); it != fetched_.end()) return it->second;
+    }
+    auto it = defaults_.find(key);
+    return it != defaults_.end() ? it->second : std::string();
+}
+
+}  // namespace duo

@@ -1,0 +1,178 @@
+#include "tools/script/script.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/core/screen.hpp"
+
+namespace duo {
+namespace {
+
+// A bad line: its message, without the "file:line: " prefix.
+struct LineError {
+    std::string message;
+};
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+std::string Quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+
+double Number(std::string_view word, const char* what) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        throw LineError{std::string(what) + " " + Quoted(word) + " is not a number"};
+    return value;
+}
+
+glm::vec2 Position(std::string_view x, std::string_view y) {
+    const glm::vec2 p{Number(x, "x"), Number(y, "y")};
+    if (p.x < 0 || p.x > engine::kScreenWidth || p.y < 0 || p.y > engine::kScreenHeight)
+        throw LineError{"position " + std::string(x) + " " + std::string(y) + " is off the 1080 x 1920 screen"};
+    return p;
+}
+
+int Finger(std::string_view word) {
+    int finger = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), finger);
+    if (error != std::errc() || end != word.data() + word.size() || finger < 0)
+        throw LineError{"finger id " + Quoted(word) + " is not a whole number of 0 or more"};
+    return finger;
+}
+
+void ExpectArguments(const std::vector<std::string_view>& words, std::size_t count, const char* usage) {
+    if (words.size() != count + 2) throw LineError{std::string("expected: ") + usage};
+}
+
+// The fingers and keys held so far, so moves and releases are checked against them.
+struct HeldState {
+    std::set<int> fingers;
+    std::set<engine::KeyCode> keys;
+};
+
+ScriptAction Action(const std::vector<std::string_view>& words, HeldState& held) {
+    const std::string_view verb = words[1];
+    if (verb == "tap") {
+        ExpectArguments(words, 2, "tap X Y");
+        if (held.fingers.contains(0)) throw LineError{"tap uses finger 0, which a touch line holds down"};
+        return TapAction{Position(words[2], words[3])};
+    }
+    if (verb == "touch") {
+        if (words.size() < 4) throw LineError{"expected: touch ID down X Y, touch ID move X Y or touch ID up"};
+        const int finger = Finger(words[2]);
+        const std::string_view phase = words[3];
+        if (phase == "down" || phase == "move") {
+            ExpectArguments(words, 4, phase == "down" ? "touch ID down X Y" : "touch ID move X Y");
+            const glm::vec2 position = Position(words[4], words[5]);
+            const bool isDown = held.fingers.contains(finger);
+            if (phase == "down" && isDown) throw LineError{"finger " + std::to_string(finger) + " is already down"};
+            if (phase == "move" && !isDown) throw LineError{"finger " + std::to_string(finger) + " is not down"};
+            held.fingers.insert(finger);
+            return TouchAction{finger, phase == "down" ? TouchAction::Phase::Down : TouchAction::Phase::Move, position};
+        }
+        if (phase == "up") {
+            ExpectArguments(words, 2, "touch ID up");
+            if (!held.fingers.erase(finger)) throw LineError{"finger " + std::to_string(finger) + " is not down"};
+            return TouchAction{finger, TouchAction::Phase::Up, {0, 0}};
+        }
+        throw LineError{"touch phase " + Quoted(phase) + " is not down, move or up"};
+    }
+    if (verb == "key") {
+        ExpectArguments(words, 2, "key down NAME or key up NAME");
+        const engine::KeyCode key = engine::KeyFromName(words[3]);
+        if (key == engine::KeyCode::None)
+            throw LineError{"unknown key name " + Quoted(words[3]) +
+                            " (Escape, Space, Return, Left, Right, Up, Down, F11 or a letter)"};
+        if (words[2] == "down") {
+            if (!held.keys.insert(key).second) throw LineError{"key " + Quoted(words[3]) + " is already down"};
+            return KeyAction{key, true};
+        }
+        if (words[2] == "up") {
+            if (!held.keys.erase(key)) throw LineError{"key " + Quoted(words[3]) + " is not down"};
+            return KeyAction{key, false};
+        }
+        throw LineError{"key " + Quoted(words[2]) + " is neither down nor up"};
+    }
+    if (verb == "press") {
+        ExpectArguments(words, 1, "press OBJECT");
+        if (held.fingers.contains(0)) throw LineError{"press uses finger 0, which a touch line holds down"};
+        return PressAction{std::string(words[2])};
+    }
+    if (verb == "screenshot") {
+        ExpectArguments(words, 1, "screenshot FILE.png");
+        const std::filesystem::path file(words[2]);
+        // It stays inside the screenshot folder.
+        if (file.is_absolute() || std::any_of(file.begin(), file.end(), [](const auto& part) { return part == ".."; }))
+            throw LineError{"screenshot file " + Quoted(words[2]) + " must be a path inside the screenshot folder"};
+        std::string extension = file.extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension != ".png") throw LineError{"screenshot file " + Quoted(words[2]) + " must end in .png"};
+        return ScreenshotAction{file};
+    }
+    if (verb == "dump") {
+        ExpectArguments(words, 1, "dump FILE");
+        return DumpAction{std::filesystem::path(words[2])};
+    }
+    if (verb == "quit") {
+        ExpectArguments(words, 0, "quit");
+        return QuitAction{};
+    }
+    throw LineError{"unknown verb " + Quoted(verb) + " (tap, touch, key, press, screenshot, dump or quit)"};
+}
+
+}  // namespace
+
+ScriptParse ParseScript(std::string_view text, std::string fileName) {
+    Script script{std::move(fileName), {}};
+    HeldState held;
+    double lastTime = 0;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+
+        const std::vector<std::string_view> words = Words(line);
+        if (words.empty() || words[0].front() == '#') continue;
+        try {
+            if (words.size() < 2) throw LineError{"expected a time and a verb"};
+            const double time = Number(words[0], "time");
+            if (time < 0) throw LineError{"time " + Quoted(words[0]) + " is negative"};
+            if (time < lastTime) throw LineError{"time " + Quoted(words[0]) + " is before the previous line's"};
+            lastTime = time;
+            script.lines.push_back({lineNumber, time, Action(words, held)});
+        } catch (const LineError& error) {
+            return {std::nullopt, script.Where(lineNumber) + error.message};
+        }
+    }
+    return {std::move(script), {}};
+}
+
+ScriptParse LoadScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, file.string() + ": cannot read the script"};
+    std::stringstream content;
+    content << in.rdbuf();
+    return ParseScript(content.str(), file.string());
+}
+
+}  // namespace duo

@@ -16,6 +16,8 @@
 #include <string>
 #include <utility>
 
+#include "app/game_manager.hpp"
+#include "app/juego.hpp"
 #include "app/scenes.hpp"
 #include "engine/audio/audio_setup.hpp"
 #include "engine/core/engine.hpp"
@@ -74,6 +76,9 @@ public:
 
     void BeginFrame() override {
         if (!std::exchange(armed_, false)) return;
+        // A game scene is entered as if chosen in the menu, so its windows know which game it is.
+        if (const Juego juego = JuegoForScene(target_); juego != Juego::None && GameManager::Instance)
+            GameManager::Instance->juegoAct = juego;
         engine_.LoadScene(target_);
         loaded_.Disconnect();
     }

@@ -41,6 +41,34 @@ glm::vec2 MiterNormal(glm::vec2 n0, glm::vec2 n1) {
     return mlen > limit ? m * (limit / mlen) : m;
 }
 
+// Software rasterizers walk each triangle's bounding box, so long thin triangles cost far more than their
+// area: long edges are cut into pieces of this many pixels at most, and fills are laid out as strips.
+constexpr float kMaxEdge = 40;
+
+std::vector<glm::vec2> SplitLongEdges(std::span<const glm::vec2> points, bool closed) {
+    std::vector<glm::vec2> out;
+    out.reserve(points.size());
+    const std::size_t edges = closed ? points.size() : points.size() - 1;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        out.push_back(points[i]);
+        if (i >= edges) continue;
+        const glm::vec2 a = points[i], b = points[(i + 1) % points.size()];
+        const int pieces = static_cast<int>(glm::length(b - a) / kMaxEdge);
+        for (int k = 1; k <= pieces; ++k) out.push_back(a + (b - a) * (static_cast<float>(k) / static_cast<float>(pieces + 1)));
+    }
+    return out;
+}
+
+// Four corners whose edges run along the axes, in either winding.
+bool IsAxisAlignedRect(std::span<const glm::vec2> p) {
+    if (p.size() != 4) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const glm::vec2 a = p[i], b = p[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y) return false;
+    }
+    return p[0] != p[2];
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -51,8 +79,13 @@ void DrawList::Clear() {
 }
 
 DrawBatch& DrawList::BatchFor(TextureId texture) {
-    if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back({texture, static_cast<std::uint32_t>(indices_.size()), 0});
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().isRect)
+    {
+        DrawBatch batch;
+        batch.texture = texture;
+        batch.firstIndex = static_cast<std::uint32_t>(indices_.size());
+        batches_.push_back(batch);
+    }
     return batches_.back();
 }
 
@@ -108,9 +141,23 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
         EmitClipped(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texture);
 }
 
-void DrawList::AddConvexPolygon(std::span<const glm::vec2> points, const Color& color, std::span<const Color> colors) {
+void DrawList::AddConvexPolygon(std::span<const glm::vec2> outline, const Color& color, std::span<const Color> outlineColors) {
+    if (outline.size() < 3) return;
+    if (outlineColors.empty() && clip_.empty() && IsAxisAlignedRect(outline)) {
+        DrawBatch rect;
+        rect.isRect = true;
+        rect.rectMin = glm::min(outline[0], outline[2]);
+        rect.rectMax = glm::max(outline[0], outline[2]);
+        rect.rectColor = color;
+        rect.firstIndex = static_cast<std::uint32_t>(indices_.size());
+        batches_.push_back(rect);
+        return;
+    }
+    // Per-point colours (gradients) keep the given points; plain fills get their long edges cut.
+    const std::vector<glm::vec2> split = outlineColors.empty() ? SplitLongEdges(outline, true) : std::vector<glm::vec2>();
+    const std::span<const glm::vec2> points = outlineColors.empty() ? std::span<const glm::vec2>(split) : outline;
+    const std::span<const Color> colors = outlineColors;
     const std::size_t n = points.size();
-    if (n < 3) return;
     const float orientation = SignedArea(points) >= 0 ? 1.0f : -1.0f;
     auto colorAt = [&](std::size_t i) { return colors.size() == n ? colors[i] : color; };
 
@@ -128,7 +175,14 @@ void DrawList::AddConvexPolygon(std::span<const glm::vec2> points, const Color& 
         vertices.push_back({points[i] - m, c, {}});             // inner, opaque
         vertices.push_back({points[i] + m, c.WithAlpha(0), {}});  // outer, clear
     }
-    for (std::uint32_t i = 1; i + 1 < n; ++i) indices.insert(indices.end(), {0, 2 * i, 2 * (i + 1)});
+    // The fill as a zigzag strip across the polygon: 0, 1, n-1, 2, n-2, ...
+    std::uint32_t low = 1, high = static_cast<std::uint32_t>(n - 1), a = 0, b = low++;
+    for (bool takeHigh = true; low <= high; takeHigh = !takeHigh) {
+        const std::uint32_t c = takeHigh ? high-- : low++;
+        indices.insert(indices.end(), {2 * a, 2 * b, 2 * c});
+        a = b;
+        b = c;
+    }
     for (std::uint32_t i = 0; i < n; ++i) {
         const std::uint32_t j = static_cast<std::uint32_t>((i + 1) % n);
         indices.insert(indices.end(), {2 * i, 2 * i + 1, 2 * j + 1, 2 * i, 2 * j + 1, 2 * j});
@@ -136,10 +190,13 @@ void DrawList::AddConvexPolygon(std::span<const glm::vec2> points, const Color& 
     AddTriangles(vertices, indices);
 }
 
-void DrawList::AddPolyline(std::span<const glm::vec2> points, float width, const Color& color, bool closed,
-                           std::span<const Color> colors) {
+void DrawList::AddPolyline(std::span<const glm::vec2> line, float width, const Color& color, bool closed,
+                           std::span<const Color> lineColors) {
+    if (line.size() < 2 || width <= 0) return;
+    const std::vector<glm::vec2> split = lineColors.empty() ? SplitLongEdges(line, closed) : std::vector<glm::vec2>();
+    const std::span<const glm::vec2> points = lineColors.empty() ? std::span<const glm::vec2>(split) : line;
+    const std::span<const Color> colors = lineColors;
     const std::size_t n = points.size();
-    if (n < 2 || width <= 0) return;
     const std::size_t segments = closed ? n : n - 1;
     std::vector<glm::vec2> segmentNormals(segments);
     for (std::size_t i = 0; i < segments; ++i)

@@ -24,10 +24,16 @@ struct Vertex {
     glm::vec2 uv{0, 0};
 };
 
+// A run of triangles with one texture, or (isRect) an axis-aligned rectangle of one colour, which a
+// backend fills directly: software rasterizers are far quicker at that than at two triangles.
 struct DrawBatch {
     TextureId texture = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    bool isRect = false;
+    glm::vec2 rectMin{0, 0};
+    glm::vec2 rectMax{0, 0};
+    Color rectColor;
 };
 
 // Points p with dot(normal, p) <= offset are inside.

@@ -45,13 +45,21 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::Draw(const DrawList& list, const Color& clearColor) {
-    // The letterbox bars stay black; the logical screen gets the scene's background.
+    // The letterbox bars stay black; the logical screen gets the scene's background. A surface of the
+    // screen's own shape has no bars, and one clear does (a software fill of the whole surface is dear).
     const Letterbox box = letterbox();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    const bool bars = box.offset.x >= 0.5f || box.offset.y >= 0.5f;
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawColor(renderer_, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b), 255);
-    const SDL_FRect screen{box.offset.x, box.offset.y, kScreenWidth * box.scale, kScreenHeight * box.scale};
-    SDL_RenderFillRectF(renderer_, &screen);
+    if (bars) {
+        const SDL_FRect screen{box.offset.x, box.offset.y, kScreenWidth * box.scale, kScreenHeight * box.scale};
+        SDL_RenderFillRectF(renderer_, &screen);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
 
     std::vector<SDL_Vertex> vertices(list.vertices().size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -63,6 +71,15 @@ void RenderTarget::Draw(const DrawList& list, const Color& clearColor) {
     }
     const std::vector<int> indices(list.indices().begin(), list.indices().end());
     for (const DrawBatch& batch : list.batches()) {
+        if (batch.isRect) {
+            const glm::vec2 topLeft = box.ToSurface({batch.rectMin.x, batch.rectMax.y});
+            const glm::vec2 bottomRight = box.ToSurface({batch.rectMax.x, batch.rectMin.y});
+            const Color& c = batch.rectColor;
+            SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+            const SDL_FRect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+            SDL_RenderFillRectF(renderer_, &rect);
+            continue;
+        }
         if (batch.indexCount == 0) continue;
         SDL_Texture* texture = nullptr;
         if (batch.texture) {

@@ -69,6 +69,70 @@ bool IsAxisAlignedRect(std::span<const glm::vec2> p) {
     return p[0] != p[2];
 }
 
+// Adds, on every edge, a point at the height of each corner the edge passes, so that both sides of the
+// polygon have a point at every corner height: the fill can then be laid out in horizontal bands
+// between points of the outline itself, and the edge's fringe shares those points (no cracks).
+void AddBandPoints(std::vector<glm::vec2>& points, std::vector<Color>& colors) {
+    std::vector<float> levels;
+    for (const glm::vec2& p : points) levels.push_back(p.y);
+    std::sort(levels.begin(), levels.end());
+    std::vector<glm::vec2> outPoints;
+    std::vector<Color> outColors;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const glm::vec2 a = points[i], b = points[(i + 1) % n];
+        outPoints.push_back(a);
+        if (!colors.empty()) outColors.push_back(colors[i]);
+        const float lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+        auto first = std::upper_bound(levels.begin(), levels.end(), lo + 1e-4f);
+        auto last = std::lower_bound(levels.begin(), levels.end(), hi - 1e-4f);
+        std::vector<float> crossed;
+        if (first < last) crossed.assign(first, last);
+        crossed.erase(std::unique(crossed.begin(), crossed.end()), crossed.end());
+        if (b.y < a.y) std::reverse(crossed.begin(), crossed.end());
+        for (float y : crossed) {
+            const float t = (y - a.y) / (b.y - a.y);
+            outPoints.push_back(a + (b - a) * t);
+            if (!colors.empty()) outColors.push_back(Color::Lerp(colors[i], colors[(i + 1) % n], t));
+        }
+    }
+    points.swap(outPoints);
+    colors.swap(outColors);
+}
+
+// Triangles filling a convex ring in horizontal bands: the ring has a point at every corner height on
+// both sides (AddBandPoints), so each band is a quad of four of its own points, and its bounding box is
+// about its area (software rasterizers walk the box of every triangle).
+void BandTriangles(std::span<const glm::vec2> ring, std::uint32_t stride, std::vector<std::uint32_t>& indices) {
+    const std::size_t n = ring.size();
+    const auto next = [n](std::size_t i) { return (i + 1) % n; };
+    const auto prev = [n](std::size_t i) { return (i + n - 1) % n; };
+    const auto idx = [stride](std::size_t i) { return static_cast<std::uint32_t>(i) * stride; };
+    std::size_t top = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if (ring[i].y > ring[top].y) top = i;
+    // A flat top is a run of points at the top height: start from its two ends.
+    std::size_t left = top, right = top;
+    while (next(left) != top && ring[next(left)].y == ring[top].y) left = next(left);
+    while (prev(right) != left && ring[prev(right)].y == ring[top].y) right = prev(right);
+    if (left == right) {  // a pointed top: its first triangle takes the points on both sides
+        indices.insert(indices.end(), {idx(top), idx(next(top)), idx(prev(top))});
+        left = next(top);
+        right = prev(top);
+    }
+    // Walk down both sides; at each step take the side whose next point is higher.
+    while (next(left) != right && left != right) {
+        const std::size_t l = next(left), r = prev(right);
+        if (ring[l].y >= ring[r].y) {
+            indices.insert(indices.end(), {idx(left), idx(l), idx(right)});
+            left = l;
+        } else {
+            indices.insert(indices.end(), {idx(right), idx(left), idx(r)});
+            right = r;
+        }
+    }
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -154,9 +218,10 @@ void DrawList::AddConvexPolygon(std::span<const glm::vec2> outline, const Color&
         return;
     }
     // Per-point colours (gradients) keep the given points; plain fills get their long edges cut.
-    const std::vector<glm::vec2> split = outlineColors.empty() ? SplitLongEdges(outline, true) : std::vector<glm::vec2>();
-    const std::span<const glm::vec2> points = outlineColors.empty() ? std::span<const glm::vec2>(split) : outline;
-    const std::span<const Color> colors = outlineColors;
+    std::vector<glm::vec2> points = outlineColors.empty() ? SplitLongEdges(outline, true)
+                                                          : std::vector<glm::vec2>(outline.begin(), outline.end());
+    std::vector<Color> colors(outlineColors.begin(), outlineColors.end());
+    AddBandPoints(points, colors);
     const std::size_t n = points.size();
     const float orientation = SignedArea(points) >= 0 ? 1.0f : -1.0f;
     auto colorAt = [&](std::size_t i) { return colors.size() == n ? colors[i] : color; };
@@ -175,14 +240,7 @@ void DrawList::AddConvexPolygon(std::span<const glm::vec2> outline, const Color&
         vertices.push_back({points[i] - m, c, {}});             // inner, opaque
         vertices.push_back({points[i] + m, c.WithAlpha(0), {}});  // outer, clear
     }
-    // The fill as a zigzag strip across the polygon: 0, 1, n-1, 2, n-2, ...
-    std::uint32_t low = 1, high = static_cast<std::uint32_t>(n - 1), a = 0, b = low++;
-    for (bool takeHigh = true; low <= high; takeHigh = !takeHigh) {
-        const std::uint32_t c = takeHigh ? high-- : low++;
-        indices.insert(indices.end(), {2 * a, 2 * b, 2 * c});
-        a = b;
-        b = c;
-    }
+    BandTriangles(points, 2, indices);  // over the inner points, which are the even ones
     for (std::uint32_t i = 0; i < n; ++i) {
         const std::uint32_t j = static_cast<std::uint32_t>((i + 1) % n);
         indices.insert(indices.end(), {2 * i, 2 * i + 1, 2 * j + 1, 2 * i, 2 * j + 1, 2 * j});

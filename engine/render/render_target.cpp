@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -15,6 +18,43 @@ namespace {
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 void UseBlending(SDL_Renderer* renderer) { SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); }
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Two triangles (six indices) sharing two corners whose four corners make an upright rectangle in one
+// colour: the pair SDL's software renderer would fill as a rectangle.
+bool UprightRectangle(const std::vector<SDL_Vertex>& vertices, std::span<const int> six, glm::vec2& topLeft,
+                      glm::vec2& bottomRight) {
+    std::array<int, 4> corners{};
+    int count = 0;
+    for (int index : six) {
+        bool seen = false;
+        for (int k = 0; k < count; ++k) seen = seen || corners[static_cast<std::size_t>(k)] == index;
+        if (seen) continue;
+        if (count == 4) return false;
+        corners[static_cast<std::size_t>(count++)] = index;
+    }
+    if (count != 4) return false;
+    const SDL_Vertex& first = vertices[static_cast<std::size_t>(corners[0])];
+    float xs[2] = {first.position.x, first.position.x}, ys[2] = {first.position.y, first.position.y};
+    for (int index : corners) {
+        const SDL_Vertex& v = vertices[static_cast<std::size_t>(index)];
+        if (!SameColor(v.color, first.color)) return false;
+        xs[0] = std::min(xs[0], v.position.x), xs[1] = std::max(xs[1], v.position.x);
+        ys[0] = std::min(ys[0], v.position.y), ys[1] = std::max(ys[1], v.position.y);
+    }
+    unsigned cornersTaken = 0;  // one bit per corner of the rectangle
+    for (int index : corners) {
+        const SDL_Vertex& v = vertices[static_cast<std::size_t>(index)];
+        const bool left = v.position.x == xs[0], top = v.position.y == ys[0];
+        if ((!left && v.position.x != xs[1]) || (!top && v.position.y != ys[1])) return false;
+        cornersTaken |= 1u << ((left ? 0 : 1) + (top ? 0 : 2));
+    }
+    if (cornersTaken != 0xf) return false;
+    topLeft = {xs[0], ys[0]};
+    bottomRight = {xs[1], ys[1]};
+    return true;
+}
 
 }  // namespace
 
@@ -72,12 +112,8 @@ void RenderTarget::Draw(const DrawList& list, const Color& clearColor) {
     const std::vector<int> indices(list.indices().begin(), list.indices().end());
     for (const DrawBatch& batch : list.batches()) {
         if (batch.isRect) {
-            const glm::vec2 topLeft = box.ToSurface({batch.rectMin.x, batch.rectMax.y});
-            const glm::vec2 bottomRight = box.ToSurface({batch.rectMax.x, batch.rectMin.y});
-            const Color& c = batch.rectColor;
-            SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-            const SDL_FRect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-            SDL_RenderFillRectF(renderer_, &rect);
+            FillRect(box.ToSurface({batch.rectMin.x, batch.rectMax.y}), box.ToSurface({batch.rectMax.x, batch.rectMin.y}),
+                     batch.rectColor);
             continue;
         }
         if (batch.indexCount == 0) continue;
@@ -87,9 +123,48 @@ void RenderTarget::Draw(const DrawList& list, const Color& clearColor) {
             if (it == textures_.end()) continue;
             texture = it->second;
         }
-        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
+        DrawTriangles(texture, vertices, std::span<const int>(indices).subspan(batch.firstIndex, batch.indexCount));
     }
+}
+
+void RenderTarget::FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Color& color) {
+    // The pixels whose centres lie inside, a centre on the left or top edge counting in, exactly as the
+    // rasterizer fills the triangles next to it: a fill of a fractional rectangle would have its size cut
+    // down to whole pixels and leave a seam.
+    const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+    const int x0 = first(topLeft.x), x1 = first(bottomRight.x);
+    const int y0 = first(topLeft.y), y1 = first(bottomRight.y);
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+// SDL's software renderer takes two triangles in a row that make an upright rectangle of one colour for a
+// rectangle fill, and cuts its size down to whole pixels, which leaves one-pixel seams beside the
+// triangles around it. Such pairs are filled here instead, the whole pixels rounded as the triangles'.
+void RenderTarget::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                                 std::span<const int> indices) {
+    const auto submit = [&](std::size_t from, std::size_t to) {
+        if (to > from)
+            SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data() + from, static_cast<int>(to - from));
+    };
+    if (texture) {
+        submit(0, indices.size());
+        return;
+    }
+    std::size_t pending = 0;
+    for (std::size_t t = 0; t + 5 < indices.size(); t += 3) {
+        glm::vec2 topLeft, bottomRight;
+        if (!UprightRectangle(vertices, indices.subspan(t, 6), topLeft, bottomRight)) continue;
+        submit(pending, t);
+        const SDL_Color& c = vertices[static_cast<std::size_t>(indices[t])].color;
+        FillRect(topLeft, bottomRight, {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
+        pending = t + 6;
+        t += 3;
+    }
+    submit(pending, indices.size());
 }
 
 void RenderTarget::Present() { SDL_RenderPresent(renderer_); }

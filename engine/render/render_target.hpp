@@ -4,6 +4,8 @@
 // so every screen can be saved as a PNG the same way.
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <vector>
 #include <unordered_map>
 
 #include <glm/glm.hpp>
@@ -15,6 +17,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -44,6 +47,8 @@ public:
 
 private:
     RenderTarget(SDL_Renderer* renderer, SDL_Surface* ownSurface);
+    void FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Color& color);
+    void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
 
     SDL_Renderer* renderer_;
     SDL_Surface* ownSurface_ = nullptr;  // the software target's pixels

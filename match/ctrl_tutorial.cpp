@@ -68,14 +68,18 @@ void Ctrl_Tutorial::SetTutorial(TutorialJuego tuto) {
 
 void Ctrl_Tutorial::SetLeccion(int iSeccion) {
     leccionAct = iSeccion;
-    if (iSeccion >= 0 && iSeccion < numLecciones) {
+    const bool exists = iSeccion >= 0 && iSeccion < numLecciones;
+    if (exists) {
         const LeccionTutorial& leccion = tutorialAct.aLecciones[static_cast<std::size_t>(iSeccion)];
         if (engine::Text* text = txtDescripcion.get()) text->text = GameManager::Instance->GetTraduccion(leccion.explicacion);
         if (engine::Image* photo = imgFoto.get()) {
             photo->sprite = leccion.imagen;
             photo->preserveAspect = true;
         }
+    } else if (engine::Text* text = txtDescripcion.get()) {
+        text->text.clear();
     }
+    if (engine::Image* photo = imgFoto.get()) photo->SetEnabled(exists && photo->sprite);
     HabilitarBoton(iSeccion > 0, imgBotAnt.get());
     // A tutorial without lessons must still be closable, or the game behind it could never start.
     HabilitarBoton(iSeccion + 1 == numLecciones || numLecciones == 0, imgBotOk.get());

@@ -177,33 +177,34 @@ void BuildEndWindow(GameObject& root) {
     auto& edgeHigh = ui::MakePanel(separator.transform(), "Arriba", {0, 125}, {1080, 8}, palette::kTop, 0);
     edgeLow.raycastTarget = edgeHigh.raycastTarget = false;
     window.goSeparador = separator;
-    auto& crown1 = ui::MakeNode(t, "Corona1", {540, 760}).AddComponent<engine::Image>();
+    // Two humans: each half faces its player.
+    GameObject& both = ui::MakeNode(t, "DosJugadores", {0, 0});
+    engine::Transform& low = ui::MakeNode(both.transform(), "Abajo", {540, 560}).transform();
+    window.animPlayerBot = BuildResultFigure(low, {0, 90}, "fin_ganas", "fin_pierdes");
+    ScoreLine(low, {0, -200}, window.txtPuntos1_1, window.txtPuntos2_1);
+    GameObject& highNode = ui::MakeNode(both.transform(), "Arriba", {540, 1360});
+    ui::FaceTop(highNode);
+    window.animPlayerTop = BuildResultFigure(highNode.transform(), {0, 90}, "fin_ganas", "fin_pierdes");
+    ScoreLine(highNode.transform(), {0, -200}, window.txtPuntos2_2, window.txtPuntos1_2);
+    window.pDosJugadores = both;
+
+    // The crown sits on the winner's head.
+    auto& crown1 = ui::MakeNode(t, "Corona1", {540, 830}).AddComponent<engine::Image>();
     crown1.size = {210, 150};
     crown1.sprite = Crown();
     window.imgCorona1 = crown1;
-    auto& crown2 = ui::MakeNode(t, "Corona2", {540, 1160}).AddComponent<engine::Image>();
+    auto& crown2 = ui::MakeNode(t, "Corona2", {540, 1090}).AddComponent<engine::Image>();
     crown2.size = {210, 150};
     crown2.sprite = Crown();
     ui::FaceTop(crown2.gameObject());
     window.imgCorona2 = crown2;
 
-    // Two humans: each half faces its player.
-    GameObject& both = ui::MakeNode(t, "DosJugadores", {0, 0});
-    engine::Transform& low = ui::MakeNode(both.transform(), "Abajo", {540, 420}).transform();
-    window.animPlayerBot = BuildResultFigure(low, {0, 120}, "fin_ganas", "fin_pierdes");
-    ScoreLine(low, {0, -190}, window.txtPuntos1_1, window.txtPuntos2_1);
-    GameObject& highNode = ui::MakeNode(both.transform(), "Arriba", {540, 1500});
-    ui::FaceTop(highNode);
-    window.animPlayerTop = BuildResultFigure(highNode.transform(), {0, 120}, "fin_ganas", "fin_pierdes");
-    ScoreLine(highNode.transform(), {0, -190}, window.txtPuntos2_2, window.txtPuntos1_2);
-    window.pDosJugadores = both;
-
     // Against the computer: one figure for the human, the score with "you" first.
-    GameObject& one = ui::MakeNode(t, "UnJugador", {540, 420});
-    window.animPlayerMiddle = BuildResultFigure(one.transform(), {0, 120}, "fin_ganas", "fin_pierdes");
-    ScoreLine(one.transform(), {0, -190}, window.txtPuntos2_1_mid, window.txtPuntos2_2_mid);
-    ui::MakeLabel(one.transform(), "Tu", {-140, -320}, {240, 70}, "tu", 40, palette::kBottom, true);
-    ui::MakeLabel(one.transform(), "Cpu", {140, -320}, {240, 70}, "cpu", 40, palette::kTop, true);
+    GameObject& one = ui::MakeNode(t, "UnJugador", {540, 560});
+    window.animPlayerMiddle = BuildResultFigure(one.transform(), {0, 90}, "fin_ganas", "fin_pierdes");
+    ScoreLine(one.transform(), {0, -200}, window.txtPuntos2_1_mid, window.txtPuntos2_2_mid);
+    ui::MakeLabel(one.transform(), "Tu", {-140, -105}, {240, 60}, "tu", 38, palette::kBottom, true);
+    ui::MakeLabel(one.transform(), "Cpu", {140, -105}, {240, 60}, "cpu", 38, palette::kTop, true);
     window.pUnJugador = one;
 
     // The championship totals, with room for the progress of the rounds.

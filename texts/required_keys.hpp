@@ -11,6 +11,8 @@ inline constexpr auto kRequiredTextKeys = std::to_array<std::string_view>({
     "titulo_magicbox", "titulo_sumo_robots", "titulo_manotazos", "titulo_pinball", "titulo_asteroides",
     "titulo_duel", "titulo_hockey", "titulo_camellos", "titulo_hipopotamos", "titulo_pingpong",
     "titulo_ninjas", "titulo_basket", "titulo_mates", "titulo_jetpack", "titulo_tortugas", "titulo_slingpuck",
+    // The title of a registry entry without a game (the developers' test match).
+    "Sin nombre",
     // Tutorial lessons, one per game.
     "tuto_magicbox_1", "tuto_sumo_1", "tuto_manotazos_1", "tuto_pinball_1", "tuto_asteroides_1", "tuto_duel_1",
     "tuto_hockey_1", "tuto_camellos_1", "tuto_hipopotamos", "tuto_pingpong", "tuto_ninjas", "tuto_basket",

@@ -128,10 +128,10 @@ void RenderTarget::Draw(const DrawList& list, const Color& clearColor) {
 }
 
 void RenderTarget::FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Color& color) {
-    // The pixels whose centres lie inside, a centre on the left or top edge counting in, exactly as the
-    // rasterizer fills the triangles next to it: a fill of a fractional rectangle would have its size cut
-    // down to whole pixels and leave a seam.
-    const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+    // The pixels the software rasterizer gives the triangles next to it: it drops the fraction of every
+    // corner first, and fills the pixels between. A fill of the fractional rectangle would have its size
+    // cut down on its own and leave a seam.
+    const auto first = [](float edge) { return static_cast<int>(std::floor(edge)); };
     const int x0 = first(topLeft.x), x1 = first(bottomRight.x);
     const int y0 = first(topLeft.y), y1 = first(bottomRight.y);
     if (x1 <= x0 || y1 <= y0) return;

@@ -1,17 +1,201 @@
 #include "games/pingpong/pingpong_scene.hpp"
 
+#include <string>
+#include <vector>
+
+#include "app/palette.hpp"
+#include "app/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "games/pingpong/ctrl_game_ping_pong.hpp"
+#include "games/pingpong/ctrl_pala_ping_pong.hpp"
+#include "games/pingpong/ctrl_pelota_ping_pong.hpp"
+#include "games/pingpong/pingpong_art.hpp"
+#include "games/pingpong/pingpong_clips.hpp"
+#include "games/pingpong/pingpong_layout.hpp"
+#include "games/pingpong/pingpong_sounds.hpp"
+#include "match/match_windows.hpp"
 
 namespace duo {
 
-// Until the game lands: an empty table, so the menu's button loads a scene.
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using glm::vec2;
+using namespace pingpong;
+
+// Quick enough to reach either stand before the swing's hitting moment (420 px in under 0.1 s).
+constexpr float kVelPala = 5000;
+constexpr int kNumChispas = 6;
+
+engine::Image& Dibujo(Transform& parent, const std::string& name, vec2 at, vec2 size, engine::SpriteRef sprite) {
+    auto& image = ui::MakeNode(parent, name, at).AddComponent<engine::Image>();
+    image.size = size;
+    image.sprite = std::move(sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+void Mesa(Transform& mesa) {
+    Dibujo(mesa, "Superficie", {0, 0}, kTamMesa, MesaSprite());
+    Dibujo(mesa, "Red", {0, 0}, {kTamMesa.x + 60, 30}, RedSprite());
+}
+
+Ctrl_PalaPingPong& Pala(Transform& mesa, Ctrl_GamePingPong& game, int iJugador, Color color) {
+    const bool arriba = iJugador == 1;
+    const float y = arriba ? kFondoPala : -kFondoPala;
+    const std::string lado = arriba ? "Arriba" : "Abajo";
+    GameObject& izq = ui::MakeNode(mesa, "PosIzq" + lado, {-kLadoX, y});
+    GameObject& der = ui::MakeNode(mesa, "PosDer" + lado, {kLadoX, y});
+
+    GameObject& objeto = ui::MakeNode(mesa, "Pala" + lado, {0, y});
+    if (arriba) ui::FaceTop(objeto);
+    GameObject& swing = ui::MakeNode(objeto.transform(), "Swing", {0, 0});
+    // The handle's end at the hand, the blade's centre kAlcanceRaqueta ahead.
+    Dibujo(swing.transform(), "Raqueta", {0, kAlcanceRaqueta - 0.12f * kTamRaqueta}, vec2(kTamRaqueta),
+           RaquetaSprite(color));
+
+    auto& pala = objeto.AddComponent<Ctrl_PalaPingPong>();
+    pala.iJugador = iJugador;
+    pala.game = game;
+    pala.vPosIzq = izq;
+    pala.vPosDer = der;
+    pala.vMov = kVelPala;
+    pala.audioDash = SonidoDash();
+    AnimarPala(pala, swing);
+    return pala;
+}
+
+void Pelotas(Transform& mesa, Ctrl_GamePingPong& game) {
+    for (int k = 0; k < kNumPosPelota; ++k) {
+        const auto pos = static_cast<posPelota>(k);
+        const vec2 aqui = kPuntoPelota[static_cast<std::size_t>(k)];
+        engine::Image& sombra = Dibujo(mesa, "Sombra" + std::to_string(k), aqui, vec2(kTamPelota), SombraSprite());
+        sombra.gameObject().SetActive(false);  // shown by its ball object
+        GameObject& objeto = ui::MakeNode(mesa, "Pelota" + std::to_string(k), aqui);
+        engine::Image& bola = Dibujo(objeto.transform(), "Bola", {0, 0}, vec2(kTamPelota), PelotaSprite());
+
+        auto& pelota = objeto.AddComponent<Ctrl_PelotaPingPong>();
+        pelota.posicion = pos;
+        pelota.game = game;
+        pelota.imgBola = bola;
+        pelota.imgSombra = sombra;
+        const auto hacia = [&](bool cruzada) {
+            return kPuntoPelota[static_cast<std::size_t>(Indice(Destino(pos, cruzada)))] - aqui;
+        };
+        AnimarPelota(pelota, hacia(true), hacia(false));
+        game.lPelotas[static_cast<std::size_t>(k)] = objeto;
+        objeto.SetActive(false);
+    }
+}
+
+GameObject& EfectoGolpe(Transform& mesa) {
+    GameObject& efecto = ui::MakeNode(mesa, "ParticulaGolpe", {0, 0});
+    engine::Image& anillo = Dibujo(efecto.transform(), "Anillo", {0, 0}, {150, 150}, AnilloSprite());
+    std::vector<engine::Image*> chispas;
+    for (int i = 0; i < kNumChispas; ++i)
+        chispas.push_back(&Dibujo(efecto.transform(), "Chispa", {0, 0}, {24, 24}, ChispaSprite()));
+    AnimarEfectoGolpe(efecto, anillo, chispas);
+    efecto.SetActive(false);
+    return efecto;
+}
+
+GameObject& AvisoSaque(Transform& mesa, bool arriba, Color color) {
+    GameObject& aviso =
+        ui::MakeNode(mesa, arriba ? "AvisoSaqueArriba" : "AvisoSaqueAbajo", {0, arriba ? 330.0f : -330.0f});
+    if (arriba) ui::FaceTop(aviso);
+    ui::MakePanel(aviso.transform(), "Fondo", {0, 0}, {460, 92}, color.WithAlpha(0.92f), 46).raycastTarget = false;
+    ui::MakeLabel(aviso.transform(), "Texto", {0, 0}, {420, 76}, "pingpong_tu_saque", 48, palette::kInk, true);
+    aviso.SetActive(false);
+    return aviso;
+}
+
+// A side button with its chevron; `haciaIzquierda` as the button's player sees it.
+engine::Button& Boton(Transform& parent, const std::string& name, vec2 at, Color color, bool haciaIzquierda,
+                      bool arriba) {
+    ui::ButtonParts parts = ui::MakeButton(parent, name, at, kTamBoton, color, "");
+    if (arriba) ui::FaceTop(parts.object);
+    engine::Image& flecha = Dibujo(parts.object.transform(), "Flecha", {0, 0}, {150, 150}, FlechaSprite());
+    if (!haciaIzquierda) flecha.transform().SetLocalEulerAngles({0, 0, 180});
+    return parts.button;
+}
+
+void Mandos(Transform& root, Ctrl_GamePingPong& game, Ctrl_PalaPingPong& arriba, Ctrl_PalaPingPong& abajo) {
+    const float xIzq = kCentroMesa.x - kBotonX, xDer = kCentroMesa.x + kBotonX;
+    const float yAbajo = kBotonY, yArriba = 1920 - kBotonY;
+    engine::Ref<Ctrl_PalaPingPong> palaAbajo(abajo), palaArriba(arriba);
+    const auto lado = [](engine::Ref<Ctrl_PalaPingPong> pala, bool esIzq) {
+        return [pala, esIzq] {
+            if (pala) pala->ClickLado(esIzq);
+        };
+    };
+
+    GameObject& botonesAbajo = ui::MakeNode(root, "BotonesAbajo", {0, 0});
+    Boton(botonesAbajo.transform(), "BtnBottomLeft", {xIzq, yAbajo}, palette::kBottom, true, false)
+        .onPress.push_back(lado(palaAbajo, true));
+    Boton(botonesAbajo.transform(), "BtnBottomRight", {xDer, yAbajo}, palette::kBottom, false, false)
+        .onPress.push_back(lado(palaAbajo, false));
+
+    GameObject& botonesArriba = ui::MakeNode(root, "BotonesTop", {0, 0});
+    Boton(botonesArriba.transform(), "BtnTopLeft", {xDer, yArriba}, palette::kTop, true, true)
+        .onPress.push_back(lado(palaArriba, false));
+    Boton(botonesArriba.transform(), "BtnTopRight", {xIzq, yArriba}, palette::kTop, false, true)
+        .onPress.push_back(lado(palaArriba, true));
+    game.goBotonesTop = botonesArriba;
+
+    game.txtPuntosP2 =
+        ui::MakeText(root, "PuntosAbajo", {kCentroMesa.x, yAbajo}, {190, 200}, "0", 150, palette::kBottom, true);
+    engine::Text& puntosArriba =
+        ui::MakeText(root, "PuntosArriba", {kCentroMesa.x, yArriba}, {190, 200}, "0", 150, palette::kTop, true);
+    ui::FaceTop(puntosArriba.gameObject());
+    game.txtPuntosP1 = puntosArriba;
+    // Against the computer its strip has no buttons; a name tells whose points those are.
+    engine::Text& cpu = ui::MakeLabel(root, "EtiquetaCpu", {xIzq, yArriba}, {360, 120}, "cpu", 80, palette::kTop, true);
+    ui::FaceTop(cpu.gameObject());
+    game.goEtiquetaCPU = cpu.gameObject();
+}
+
+}  // namespace
+
 void BuildPingPongScene(engine::Scene& scene) {
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.transform().SetLocalPosition({0, 0, -10});
-    camera.AddComponent<engine::Camera>();
+    camera.AddComponent<engine::Camera>().backgroundColor = kFondo;
+
+    GameObject& canvas = ui::MakeCanvas(scene, "PingPongCanvas", 0);
+    Transform& root = canvas.transform();
+    auto& game = canvas.AddComponent<Ctrl_GamePingPong>();
+    game.audio_golpePelota = SonidoGolpe();
+    game.audio_botePelota = SonidoBote();
+
+    // Each player's strip behind their end, in their colour.
+    ui::MakePanel(root, "FranjaAbajo", {kCentroMesa.x, kAltoFranja / 2}, {1080, kAltoFranja},
+                  palette::kBottom.WithAlpha(0.1f), 0)
+        .raycastTarget = false;
+    ui::MakePanel(root, "FranjaArriba", {kCentroMesa.x, 1920 - kAltoFranja / 2}, {1080, kAltoFranja},
+                  palette::kTop.WithAlpha(0.1f), 0)
+        .raycastTarget = false;
+
+    Transform& mesa = ui::MakeNode(root, "Mesa", kCentroMesa).transform();
+    Mesa(mesa);
+    game.txtSaque[1] = AvisoSaque(mesa, false, palette::kBottom);
+    game.txtSaque[0] = AvisoSaque(mesa, true, palette::kTop);
+    Ctrl_PalaPingPong& abajo = Pala(mesa, game, 2, palette::kBottom);
+    Ctrl_PalaPingPong& arriba = Pala(mesa, game, 1, palette::kTop);
+    game.palaAbajo = abajo;
+    game.palaArriba = arriba;
+    Pelotas(mesa, game);
+    game.goParticulaGolpe = EfectoGolpe(mesa);
+
+    Mandos(root, game, arriba, abajo);
+    InstantiateMatchWindows(scene, game);
 }
 
 }  // namespace duo

@@ -56,10 +56,11 @@ void MatchController::MostrarCuentaAtras() {
 
 void MatchController::Iniciar() {
     iniciado = true;
+    comenzado_ = true;
     IniciarJuego();
 }
 
-void MatchController::Pausar(bool pausado) { iniciado = !pausado; }
+void MatchController::Pausar(bool pausado) { iniciado = !pausado && comenzado_ && !terminado_; }
 
 void MatchController::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && vPausa) vPausa->ClickPausa();

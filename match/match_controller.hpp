@@ -7,7 +7,9 @@
 //   2. TutorialVisto(): the game's tune, if it has one, starts looping (asMusica); the countdown shows.
 //   3. Iniciar() (the countdown's end): iniciado = true, then IniciarJuego(), the game's start actions.
 //   4. Escape, every frame, running or not: the pause window's ClickPausa(); Pausar(p) sets
-//      iniciado = !p, also during a wait between points, so resuming lets the game run again at once.
+//      iniciado = !p, also during a wait between points, so resuming lets the game run again at once;
+//      but never before the first Iniciar nor after the end, where resuming would start the game
+//      during its countdown or bring an ended match back to life.
 //   5. Terminar(top, bottom): the match ends, only while it runs (iniciado) and only once: iniciado
 //      becomes false, the result (the top side's points first) goes to the end window, which shows 1.5 s
 //      of scaled time later. A game whose end check comes during a wait between points (iniciado false)
@@ -77,6 +79,7 @@ protected:
 
 private:
     engine::Co EsperarYTerminar();
+    bool comenzado_ = false;  // Iniciar has run once
     bool terminado_ = false;
 };
 

@@ -95,6 +95,21 @@ TEST_F(MatchTest, RestartAndMenuResetTheTimeScale) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
 }
 
+TEST_F(MatchTest, ResumingNeverStartsTheMatchDuringItsCountdownNorRevivesAnEndedOne) {
+    Start(ModoJuego::MultiLocal);
+    rig.PressKey(engine::KeyCode::Escape);  // during the countdown
+    rig.PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(match().iniciado);
+    rig.Press("BtnScoreBottom");
+    EXPECT_EQ(match().PuntosAbajo(), 0);
+    PlayUntilRunning();
+    for (int i = 0; i < 3; ++i) rig.Press("BtnScoreBottom");
+    ASSERT_TRUE(match().terminado());
+    match().Pausar(true);
+    match().Pausar(false);
+    EXPECT_FALSE(match().iniciado);
+}
+
 TEST_F(MatchTest, GoingToTheBackgroundPausesARunningMatch) {
     Start(ModoJuego::MultiLocal);
     PlayUntilRunning();

@@ -163,8 +163,16 @@ void DrawList::Emit(const Vertex& a, const Vertex& b, const Vertex& c, TextureId
     batch.indexCount += 3;
 }
 
+bool DrawList::InsideClip(std::span<const glm::vec2> points) const {
+    for (const HalfPlane& plane : clip_)
+        for (const glm::vec2& p : points)
+            if (glm::dot(plane.normal, p) > plane.offset) return false;
+    return true;
+}
+
 void DrawList::EmitClipped(const Vertex& a, const Vertex& b, const Vertex& c, TextureId texture) {
-    if (clip_.empty()) {
+    const glm::vec2 corners[3] = {a.position, b.position, c.position};
+    if (InsideClip(corners)) {
         Emit(a, b, c, texture);
         return;
     }
@@ -193,7 +201,9 @@ void DrawList::EmitClipped(const Vertex& a, const Vertex& b, const Vertex& c, Te
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, TextureId texture) {
-    if (clip_.empty()) {
+    bool inside = true;
+    for (const Vertex& v : vertices) inside = inside && InsideClip({&v.position, 1});
+    if (inside) {
         DrawBatch& batch = BatchFor(texture);
         const auto base = static_cast<std::uint32_t>(vertices_.size());
         vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -207,7 +217,7 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
 
 void DrawList::AddConvexPolygon(std::span<const glm::vec2> outline, const Color& color, std::span<const Color> outlineColors) {
     if (outline.size() < 3) return;
-    if (outlineColors.empty() && clip_.empty() && IsAxisAlignedRect(outline)) {
+    if (outlineColors.empty() && InsideClip(outline) && IsAxisAlignedRect(outline)) {
         DrawBatch rect;
         rect.isRect = true;
         rect.rectMin = glm::min(outline[0], outline[2]);

@@ -69,6 +69,8 @@ public:
     const std::vector<DrawBatch>& batches() const { return batches_; }
 
 private:
+    // Every point on the inner side of every clip plane (true without a clip).
+    bool InsideClip(std::span<const glm::vec2> points) const;
     void Emit(const Vertex& a, const Vertex& b, const Vertex& c, TextureId texture);
     void EmitClipped(const Vertex& a, const Vertex& b, const Vertex& c, TextureId texture);
     DrawBatch& BatchFor(TextureId texture);

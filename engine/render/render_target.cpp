@@ -135,9 +135,13 @@ void RenderTarget::FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Colo
     const int x0 = first(topLeft.x), x1 = first(bottomRight.x);
     const int y0 = first(topLeft.y), y1 = first(bottomRight.y);
     if (x1 <= x0 || y1 <= y0) return;
-    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    const Uint8 alpha = Channel(color.a);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
     const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    // An opaque fill needs no blending, and a software renderer copies it many times faster.
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &rect);
+    if (alpha == 255) UseBlending(renderer_);
 }
 
 // SDL's software renderer takes two triangles in a row that make an upright rectangle of one colour for a

@@ -102,7 +102,15 @@ bool IsConvex(std::span<const glm::vec2> contour) {
     return true;
 }
 
-void DrawContour(DrawList& list, std::span<const glm::vec2> contour, const Affine2& map, const ShapeStyle& style) {
+void DrawContour(DrawList& list, std::span<const glm::vec2> outline, const Affine2& map, const ShapeStyle& style) {
+    // Repeated points (a rounded rectangle whose corners meet, a polygon closed on its first point) would
+    // give edges without a direction.
+    std::vector<glm::vec2> unique;
+    unique.reserve(outline.size());
+    for (const glm::vec2& p : outline)
+        if (unique.empty() || glm::distance(p, unique.back()) > 1e-5f) unique.push_back(p);
+    while (unique.size() > 1 && glm::distance(unique.front(), unique.back()) <= 1e-5f) unique.pop_back();
+    const std::span<const glm::vec2> contour = unique;
     if (contour.size() < 2) return;
     std::vector<glm::vec2> screen(contour.size());
     for (std::size_t i = 0; i < contour.size(); ++i) screen[i] = Apply(map, contour[i]);

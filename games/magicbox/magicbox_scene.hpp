@@ -1,5 +1,6 @@
 #pragma once
-// The scene of the game: its table, actors, labels, sounds and the shared match windows.
+// "Scenes/MagicBox_3D": the two boards of cubes (the bottom player's, and the top player's turned to face
+// them), the target pattern between them shown to each player, and the shared match windows.
 namespace engine {
 class Scene;
 }

@@ -3,15 +3,46 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
+#include "games/sumo/ctrl_game_sumo.hpp"
+#include "games/sumo/ctrl_luchador_sumo.hpp"
+#include "games/sumo/ctrl_sumo_gravedad.hpp"
+#include "games/sumo/sumo_builders.hpp"
+#include "games/sumo/sumo_look.hpp"
+#include "games/sumo/sumo_sounds.hpp"
+#include "match/match_windows.hpp"
 
 namespace duo {
 
-// Until the game lands: an empty table, so the menu's button loads a scene.
 void BuildSumoScene(engine::Scene& scene) {
-    engine::GameObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetLocalPosition({0, 0, -10});
-    camera.AddComponent<engine::Camera>();
+    using namespace sumo;
+    engine::GameObject& camara = scene.CreateObject("Main Camera");
+    camara.SetTag("MainCamera");
+    camara.transform().SetLocalEulerAngles({-kInclinacionCamara, 0, 0});
+    camara.transform().SetLocalPosition(-20.0f * camara.transform().forward());
+    auto& camera = camara.AddComponent<engine::Camera>();
+    camera.backgroundColor = kFondo;
+
+    engine::GameObject& mundo = scene.CreateObject("Mundo");
+    mundo.AddComponent<Ctrl_SumoGravedad>();
+    auto& juego = mundo.AddComponent<Ctrl_GameSumo>();
+    juego.audioTurbo = SonidoTurbo();
+    juego.audioFallo = SonidoFallo();
+    juego.audioChoque = SonidoChoque();
+    juego.audioFUera = SonidoFuera();
+    juego.pfParticulasChoque = PrefabChoque();
+    engine::GameObject& efectos = scene.CreateObject("Efectos3D", &mundo.transform());
+    efectos.transform().SetLocalPosition({0, 0, -1});  // above the robots
+    juego.goNodo3D = efectos;
+
+    ConstruirArena(mundo.transform(), juego);
+    Ctrl_LuchadorSumo& luchador1 = ConstruirLuchador(mundo.transform(), 1, juego);
+    Ctrl_LuchadorSumo& luchador2 = ConstruirLuchador(mundo.transform(), 2, juego);
+    luchador1.bodyRival = luchador2.body;
+    luchador2.bodyRival = luchador1.body;
+    juego.luchador1 = luchador1;
+    juego.luchador2 = luchador2;
+    ConstruirBandas(scene, juego);
+    InstantiateMatchWindows(scene, juego);
 }
 
 }  // namespace duo

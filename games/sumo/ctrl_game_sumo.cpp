@@ -1,0 +1,136 @@
+#include "games/sumo/ctrl_game_sumo.hpp"
+
+#include <string>
+
+#include "app/game_manager.hpp"
+#include "audio/audio_manager.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/ui/text.hpp"
+#include "games/sumo/ctrl_luchador_sumo.hpp"
+#include "games/sumo/ctrl_marcador_sumo.hpp"
+#include "games/sumo/ctrl_sumo_anillo_color.hpp"
+
+namespace duo {
+
+void Ctrl_GameSumo::Preparar() {
+    // The ring already shows a colour during the countdown.
+    if (ctrlAnilloColor) ctrlAnilloColor->Cambiar();
+}
+
+void Ctrl_GameSumo::IniciarJuego() {
+    StopAllCoroutines();
+    if (solo() && luchador1) {
+        luchador1->CPUcontrol = true;
+        luchador1->EmpezarEmpujesCPU();
+    }
+    if (ctrlAnilloColor) ctrlAnilloColor->Cerrar();
+}
+
+void Ctrl_GameSumo::Sonar(const engine::AudioClipRef& clip) const {
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(clip, 1, true);
+}
+
+void Ctrl_GameSumo::ClickBotonColorJugador(int iColor, int iJugador) {
+    if (!iniciado) return;
+    const bool acierto = iColor == coloAct;
+    Sonar(acierto ? audioTurbo : audioFallo);
+    Ctrl_LuchadorSumo* luchador = iJugador == 1 ? luchador1.get() : iJugador == 2 ? luchador2.get() : nullptr;
+    if (!luchador) return;
+    if (acierto)
+        luchador->Empujar();
+    else
+        luchador->EmpujarMal();
+}
+
+void Ctrl_GameSumo::LuchadorFuera(int iJugador) {
+    if (Decidido()) return;
+    Sonar(audioFUera);
+    Ctrl_LuchadorSumo* anotador = nullptr;
+    int puntosAnotador = 0;
+    if (iJugador == 1) {
+        puntosAnotador = ++puntosP2;
+        if (marcadorP2) marcadorP2->SetResultado(true);
+        anotador = luchador2.get();
+    } else {
+        puntosAnotador = ++puntosP1;
+        if (marcadorP1) marcadorP1->SetResultado(true);
+        anotador = luchador1.get();
+    }
+    if (anotador && anotador->txtPuntos) anotador->txtPuntos->text = std::to_string(puntosAnotador);
+    iniciado = false;
+    rondaAct += 1;
+    engine::Log::Info("Sumo: robot ", iJugador, " out, ", puntosP1, " - ", puntosP2);
+    StartCoroutine(Decidido() ? EsperarYTerminar() : EsperarYReiniciarRonda());
+    if (engine::Text* aviso = txtPuntoRonda.get()) {
+        aviso->text = GameManager::Instance ? GameManager::Instance->GetTraduccion("punto_player1") : "";
+        const bool arriba = iJugador != 1;  // player 1 is the top robot and scores when robot 2 falls
+        engine::Transform& t = aviso->transform();
+        t.SetLocalPosition({arriba ? posPuntoP1 : posPuntoP2, 0});
+        // Against the computer only the bottom player reads it, wherever it stands.
+        t.SetLocalEulerAngles({0, 0, arriba && !solo() ? 180.0f : 0.0f});
+        aviso->gameObject().SetActive(true);
+    }
+}
+
+engine::Co Ctrl_GameSumo::EsperarYReiniciarRonda() {
+    co_await engine::WaitForSeconds(kEsperaEntreRondas);
+    MostrarCuentaAtras();
+    StopAllCoroutines();  // this sequence too, at its next wait: the steps below still run
+    if (luchador1) luchador1->Reiniciar();
+    if (luchador2) luchador2->Reiniciar();
+    if (txtPuntoRonda) txtPuntoRonda->gameObject().SetActive(false);
+}
+
+engine::Co Ctrl_GameSumo::EsperarYTerminar() {
+    constexpr float kEsperaDelFinComun = 1.5f;  // the wait Terminar adds before the end window
+    co_await engine::WaitForSeconds(kEsperaFinal - kEsperaDelFinComun);
+    const bool ganaP1 = puntosP1 > puntosP2;
+    Terminar(puntosP1, puntosP2, ganaP1 ? "Player 1 Wins!" : "Player 2 Wins!", false);
+}
+
+void Ctrl_GameSumo::CrearParticulasChoque(glm::vec3 vPos) {
+    const float ahora = engine::Time::time();
+    if (tUltimasParticulas >= 0 && ahora <= tUltimasParticulas + kSeparacionChoques) return;
+    if (pfParticulasChoque) {
+        engine::Transform* padre = goNodo3D ? &goNodo3D->transform() : nullptr;
+        engine::GameObject& efecto = engine::Instantiate(pfParticulasChoque, vPos, glm::quat(1, 0, 0, 0), padre);
+        const glm::vec3 local = efecto.transform().localPosition();
+        efecto.transform().SetLocalPosition({local.x, local.y, 0});
+    }
+    tUltimasParticulas = ahora;
+    Sonar(audioChoque);
+}
+
+nlohmann::json Ctrl_GameSumo::DumpSection() const {
+    nlohmann::json estado = MatchController::DumpSection();
+    estado["colorAnillo"] = coloAct;
+    return estado;
+}
+
+void Ctrl_GameSumo::CambiarColor() {
+    const int numColores = static_cast<int>(lColores.size());
+    if (numColores == 0) return;
+    if (numColores >= 2) {
+        int i = coloAct;
+        while (i == coloAct) i = engine::Random::Range(0, numColores);
+        coloAct = i;
+    } else {
+        coloAct = 0;
+    }
+    const engine::Color color = lColores[static_cast<std::size_t>(coloAct)];
+    if (goAnilloCOlor)
+        if (engine::Renderer* renderer = goAnilloCOlor->GetComponent<engine::Renderer>()) {
+            engine::MaterialPropertyBlock bloque;
+            bloque.SetColor("_BaseColor", color);
+            bloque.SetColor("_EmissionMap", color);
+            renderer->SetPropertyBlock(bloque);
+        }
+    for (std::size_t s = 0; s < lSimbolos.size(); ++s)
+        if (lSimbolos[s]) lSimbolos[s]->SetActive(static_cast<int>(s) == coloAct);
+}
+
+}  // namespace duo

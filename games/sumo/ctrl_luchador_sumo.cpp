@@ -1,0 +1,115 @@
+#include "games/sumo/ctrl_luchador_sumo.hpp"
+
+#include <algorithm>
+
+#include "audio/audio_manager.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/physics3d/collision.hpp"
+#include "engine/physics3d/rigidbody.hpp"
+#include "games/sumo/ctrl_game_sumo.hpp"
+
+namespace duo {
+
+using engine::RigidbodyConstraints;
+
+void Ctrl_LuchadorSumo::Start() {
+    if (body) {
+        posIni = body->position();
+        rotIni = engine::Transform::QuatToEuler(body->rotation()).z;
+    }
+    minTEmpujar = engine::Random::Range(0.2f, 0.3f);
+    maxTEmpujar = engine::Random::Range(0.3f, 0.5f);
+}
+
+void Ctrl_LuchadorSumo::Reactivar(const engine::Ref<engine::GameObject>& efecto) {
+    if (!efecto) return;
+    efecto->SetActive(false);
+    efecto->SetActive(true);
+}
+
+void Ctrl_LuchadorSumo::Empujar() {
+    if (!ctrlGame || !ctrlGame->iniciado) return;
+    if (empujesDeber > 0) {
+        empujesDeber -= 1;
+    } else {
+        if (body && bodyRival) {
+            glm::vec3 haciaRival = bodyRival->position() - body->position();
+            haciaRival.z = 0;
+            body->AddForce(haciaRival * kFuerzaPorMetro, engine::ForceMode::Force);
+        }
+        empujesDeber = 0;
+        if (animCoche) animCoche->SetTrigger("acelerar");
+    }
+    Reactivar(particulasimpulso);
+}
+
+void Ctrl_LuchadorSumo::EmpujarMal() {
+    empujesDeber = std::min(1, empujesDeber + 1);
+    Reactivar(particulasMal);
+}
+
+void Ctrl_LuchadorSumo::Reiniciar() {
+    if (body) {
+        body->SetPosition(posIni);
+        body->SetVelocity({0, 0, 0});
+        body->SetRotation(engine::Transform::EulerToQuat({0, 0, rotIni}));
+        body->SetAngularVelocity({0, 0, 0});
+        body->SetConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationY);
+    }
+    empujesDeber = 0;
+    gameObject().SetActive(true);
+}
+
+void Ctrl_LuchadorSumo::EmpezarEmpujesCPU() {
+    StopCoroutine(bucleCPU);
+    bucleCPU = StartCoroutine(EsperarYEMpujar());
+}
+
+engine::Co Ctrl_LuchadorSumo::EsperarYEMpujar() {
+    for (;;) {
+        co_await engine::WaitForSeconds(engine::Random::Range(minTEmpujar, maxTEmpujar));
+        if (ctrlGame && ctrlGame->iniciado) {
+            if (AudioManager::Instance) AudioManager::Instance->PlaySound(ctrlGame->audioTurbo, 1, true);
+            Empujar();
+        }
+    }
+}
+
+void Ctrl_LuchadorSumo::OnTriggerExit(engine::Collider& other) {
+    if (!ctrlGame || !ctrlGame->iniciado || !other.gameObject().activeInHierarchy()) return;
+    ctrlGame->LuchadorFuera(numJugador);
+    if (body) body->SetConstraints(RigidbodyConstraints::None);
+}
+
+void Ctrl_LuchadorSumo::OnCollisionEnter(const engine::Collision& collision) {
+    const engine::GameObject& otro = collision.gameObject();
+    if (otro.CompareTag("Player")) {
+        if (collision.contacts.empty() || !ctrlGame) return;
+        glm::vec2 medio{0, 0};
+        for (const engine::ContactPoint& contacto : collision.contacts) medio += glm::vec2(contacto.point);
+        medio /= static_cast<float>(collision.contacts.size());
+        ctrlGame->CrearParticulasChoque({medio, 0});
+    } else if (otro.CompareTag("pinchos")) {
+        StartCoroutine(EsperarYExplotar());
+    } else {
+        engine::Log::Info("Sumo: robot ", numJugador, " touches '", otro.name(), "' (", otro.tag(), ")");
+    }
+}
+
+engine::Co Ctrl_LuchadorSumo::EsperarYExplotar() {
+    co_await engine::WaitForSecondsRealtime(kEsperaExplosion);
+    const glm::vec3 donde = transform().position();
+    gameObject().SetActive(false);
+    if (pfExplosion) {
+        engine::GameObject& explosion = engine::Instantiate(pfExplosion, donde, glm::quat(1, 0, 0, 0));
+        explosion.transform().SetLocalEulerAngles({0, 180, 0});
+        engine::Destroy(explosion, kVidaExplosion);
+    }
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(audioExplosion, 1, true);
+}
+
+}  // namespace duo

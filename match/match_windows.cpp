@@ -81,16 +81,13 @@ void BuildCountdown(GameObject& root) {
         if (AudioManager::Instance) AudioManager::Instance->PlaySound(SoundCatalog::CountdownGo(), 1, true);
     });
     clip->Event(2.4f, [ref] { ref->CuentaAtrasTerminada(); });
-    for (GameObject* label : {&bottom.gameObject(), &top.gameObject()}) {
-        const float face = label == &top.gameObject() ? -1.0f : 1.0f;
-        std::vector<engine::Key<vec3>> pops;
-        for (int i = 0; i < 4; ++i) {
-            const float at = 0.7f * static_cast<float>(i);
-            pops.push_back({at, {1.5f * face, 1.5f * face, 1}});
-            pops.push_back({at + 0.25f, {face, face, 1}});
-        }
-        clip->LocalScale(*label, pops);
+    std::vector<engine::Key<vec3>> pops;
+    for (int i = 0; i < 4; ++i) {
+        const float at = 0.7f * static_cast<float>(i);
+        pops.push_back({at, {1.5f, 1.5f, 1}});
+        pops.push_back({at + 0.25f, {1, 1, 1}});
     }
+    for (GameObject* label : {&bottom.gameObject(), &top.gameObject()}) clip->LocalScale(*label, pops);
     root.AddComponent<engine::Animator>().AddState("Cuenta", clip);
     engine::Ref<GameObject> topRef(top.gameObject());
     root.AddComponent<OnlyAgainstHuman>().target = topRef;

@@ -58,11 +58,13 @@ bool UprightRectangle(const std::vector<SDL_Vertex>& vertices, std::span<const i
 
 }  // namespace
 
-RenderTarget::RenderTarget(SDL_Renderer* renderer) : renderer_(renderer) { UseBlending(renderer_); }
+RenderTarget::RenderTarget(SDL_Renderer* renderer) : RenderTarget(renderer, nullptr) {}
 
 RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* ownSurface)
     : renderer_(renderer), ownSurface_(ownSurface) {
     UseBlending(renderer_);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height) {
@@ -128,6 +130,13 @@ void RenderTarget::Draw(const DrawList& list, const Color& clearColor) {
 }
 
 void RenderTarget::FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Color& color) {
+    if (!software_) {
+        // A graphics card fills the rectangle as two triangles, with the same coverage as its neighbours.
+        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+        const SDL_FRect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+        SDL_RenderFillRectF(renderer_, &rect);
+        return;
+    }
     // The pixels the software rasterizer gives the triangles next to it: it drops the fraction of every
     // corner first, and fills the pixels between. A fill of the fractional rectangle would have its size
     // cut down on its own and leave a seam.
@@ -154,7 +163,7 @@ void RenderTarget::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Ver
             SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                                indices.data() + from, static_cast<int>(to - from));
     };
-    if (texture) {
+    if (texture || !software_) {
         submit(0, indices.size());
         return;
     }

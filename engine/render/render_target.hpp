@@ -52,6 +52,7 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* ownSurface_ = nullptr;  // the software target's pixels
+    bool software_ = false;              // SDL's software renderer, with its own way of filling
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId nextTexture_ = 1;
 };

@@ -79,11 +79,11 @@ void ContactTracker2D::EndContact(b2Contact* contact) {
 
 void ContactTracker2D::Queue(Kind kind, const Pair& pair) {
     const bool exit = kind == Kind::TriggerExit || kind == Kind::CollisionExit;
-    queue_.push_back({kind,
-                      {pair.a, pair.a->attachedRigidbody()},
-                      {pair.b, pair.b->attachedRigidbody()},
-                      exit ? std::vector<ContactPoint2D>{} : pair.points,
-                      exit ? VelocityOf(pair.b) - VelocityOf(pair.a) : pair.relativeVelocity});
+    queue_.Push({kind,
+                {pair.a, pair.a->attachedRigidbody()},
+                {pair.b, pair.b->attachedRigidbody()},
+                exit ? std::vector<ContactPoint2D>{} : pair.points,
+                exit ? VelocityOf(pair.b) - VelocityOf(pair.a) : pair.relativeVelocity});
 }
 
 void ContactTracker2D::AfterStep() {
@@ -109,14 +109,7 @@ void ContactTracker2D::Forget(const Collider2D& collider) {
 }
 
 void ContactTracker2D::Deliver() {
-    if (delivering_) return;  // a hook caused this: the pass under way takes the new messages
-    delivering_ = true;
-    for (std::size_t i = 0; i < queue_.size(); ++i) {
-        const Message message = std::move(queue_[i]);
-        Send(message);
-    }
-    queue_.clear();
-    delivering_ = false;
+    queue_.Deliver([this](const Message& message) { Send(message); });
 }
 
 void ContactTracker2D::Send(const Message& m) {

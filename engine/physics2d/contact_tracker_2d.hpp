@@ -16,6 +16,7 @@
 #include <box2d/box2d.h>
 #include <glm/glm.hpp>
 
+#include "engine/core/message_queue.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/physics2d/collision_2d.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
@@ -61,8 +62,7 @@ private:
     void Send(const Message& message);
 
     std::vector<Pair> pairs_;  // in order of first touch, so delivery order repeats run after run
-    std::vector<Message> queue_;
-    bool delivering_ = false;
+    MessageQueue<Message> queue_;
 };
 
 }  // namespace engine

@@ -99,11 +99,11 @@ void ContactTracker3D::AfterStep(btCollisionDispatcher& dispatcher) {
 }
 
 void ContactTracker3D::Queue(Kind kind, const Pair& pair, glm::vec3 relativeVelocity) {
-    queue_.push_back({kind,
-                      {pair.a, pair.a->attachedRigidbody()},
-                      {pair.b, pair.b->attachedRigidbody()},
-                      pair.touches,
-                      relativeVelocity});
+    queue_.Push({kind,
+                {pair.a, pair.a->attachedRigidbody()},
+                {pair.b, pair.b->attachedRigidbody()},
+                pair.touches,
+                relativeVelocity});
 }
 
 void ContactTracker3D::Forget(const Collider& collider) {
@@ -115,14 +115,7 @@ void ContactTracker3D::Forget(const Collider& collider) {
 }
 
 void ContactTracker3D::Deliver() {
-    if (delivering_) return;  // a hook caused this: the pass under way takes the new messages
-    delivering_ = true;
-    for (std::size_t i = 0; i < queue_.size(); ++i) {
-        const Message message = std::move(queue_[i]);
-        Send(message);
-    }
-    queue_.clear();
-    delivering_ = false;
+    queue_.Deliver([this](const Message& message) { Send(message); });
 }
 
 void ContactTracker3D::Send(const Message& m) {

@@ -15,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/message_queue.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/physics3d/collision.hpp"
 #include "engine/physics3d/rigidbody.hpp"
@@ -69,8 +70,7 @@ private:
     void Send(const Message& message);
 
     std::vector<Pair> pairs_;  // in order of first touch, so delivery order repeats run after run
-    std::vector<Message> queue_;
-    bool delivering_ = false;
+    MessageQueue<Message> queue_;
 };
 
 }  // namespace engine

@@ -41,10 +41,4 @@ std::string JuegoScene(Juego juego) {
     return info ? info->scene : "";
 }
 
-Juego JuegoForScene(const std::string& scene) {
-    for (int id = 1; id <= kNumJuegos; ++id)
-        if (kJuegos[static_cast<std::size_t>(id - 1)].scene == scene) return static_cast<Juego>(id);
-    return Juego::None;
-}
-
 }  // namespace duo

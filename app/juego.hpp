@@ -38,7 +38,5 @@ std::string JuegoName(Juego juego);
 std::string ModoJuegoName(ModoJuego modo);
 // The scene loaded for a game id 1 to 18; empty for any other value.
 std::string JuegoScene(Juego juego);
-// The game whose scene this is, or None.
-Juego JuegoForScene(const std::string& scene);
 
 }  // namespace duo

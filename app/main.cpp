@@ -16,8 +16,6 @@
 #include <string>
 #include <utility>
 
-#include "app/game_manager.hpp"
-#include "app/juego.hpp"
 #include "app/scenes.hpp"
 #include "engine/audio/audio_setup.hpp"
 #include "engine/core/engine.hpp"
@@ -76,9 +74,6 @@ public:
 
     void BeginFrame() override {
         if (!std::exchange(armed_, false)) return;
-        // A game scene is entered as if chosen in the menu, so its windows know which game it is.
-        if (const Juego juego = JuegoForScene(target_); juego != Juego::None && GameManager::Instance)
-            GameManager::Instance->juegoAct = juego;
         engine_.LoadScene(target_);
         loaded_.Disconnect();
     }

@@ -16,6 +16,7 @@ std::string MatchController::tituloJuego() const { return Ctrl_Tutorial::TituloJ
 bool MatchController::solo() const { return GameManager::Instance && GameManager::Instance->modoJuegoAct == ModoJuego::Solo; }
 
 void MatchController::Start() {
+    if (GameManager::Instance) GameManager::Instance->juegoAct = juego();
     Preparar();
     engine::Ref<MatchController> self(*this);
     if (ctrlCuentaAtras) ctrlCuentaAtras->callbackIniciar = [self] {

@@ -1,7 +1,8 @@
 #pragma once
 // MatchController: what every game's match controller (Ctrl_Game...) shares. A game derives from it,
 // names its game, prepares its table and writes its own rules; the base runs the lifecycle:
-//   1. Start: Preparar() (the game's preparation), the countdown's and the pause window's callbacks, then
+//   1. Start: the game becomes the manager's current game (juegoAct), however its scene was reached
+//      (menu, championship or --scene); Preparar() (the game's preparation), the countdown's and the pause window's callbacks, then
 //      ComprobarTutorialVisto(): the tutorial once per game (its title key stored as 1 when closed), else
 //      TutorialVisto() at once.
 //   2. TutorialVisto(): the game's tune, if it has one, starts looping (asMusica); the countdown shows.

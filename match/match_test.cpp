@@ -165,6 +165,14 @@ TEST_F(MatchTest, SoloEndReportsTheResultAgainstTheComputer) {
     EXPECT_EQ(events.back()["params"]["DotsBoxes"], "lose");
 }
 
+TEST_F(MatchTest, AMatchReachedWithoutTheMenuBecomesTheCurrentGame) {
+    // As --scene opens it: the manager still names whatever came before.
+    GameManager::Instance->juegoAct = Juego::Hockey;
+    rig.LoadScene(kTestMatch);
+    rig.RunFrames(1);
+    EXPECT_EQ(GameManager::Instance->DumpSection()["juegoAct"], "DotsBoxes");
+}
+
 class TutorialTest : public MatchTest {
 protected:
     TutorialTest() : MatchTest(Unseen()) {}

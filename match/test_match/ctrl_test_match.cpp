@@ -1,6 +1,5 @@
 #include "match/test_match/ctrl_test_match.hpp"
 
-#include "app/game_manager.hpp"
 #include "app/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
@@ -13,8 +12,6 @@
 namespace duo {
 
 void Ctrl_TestMatch::Preparar() {
-    // Reached by --scene rather than the menu: it takes the registry slot it stands in.
-    if (GameManager::Instance) GameManager::Instance->juegoAct = juego();
     ActualizarPuntos();
     if (btnArriba) btnArriba->interactable = !solo();
 }

@@ -1,6 +1,6 @@
 #include "app/ctrl_settings.hpp"
 
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "audio/audio_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"

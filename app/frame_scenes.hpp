@@ -1,14 +1,13 @@
 #pragma once
-// The scenes of the application frame: the first scene (the splash, with the application-wide objects)
-// and the main menu.
+// The builders of the application frame's own scenes: the splash (with the application-wide objects) and
+// the main menu.
+#include "frame/scene_names.hpp"
+
 namespace engine {
 class Scene;
 }
 
 namespace duo {
-
-inline constexpr const char* kSplashScene = "Scenes/Splash";
-inline constexpr const char* kMenuScene = "Scenes/Menu";
 
 void BuildSplashScene(engine::Scene& scene);
 void BuildMenuScene(engine::Scene& scene);

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/palette.hpp"
+#include "frame/palette.hpp"
 
 namespace duo {
 namespace {

@@ -6,8 +6,8 @@
 #include "app/ctrl_settings.hpp"
 #include "app/frame_scenes.hpp"
 #include "app/game_icons.hpp"
-#include "app/game_manager.hpp"
-#include "app/ui_kit.hpp"
+#include "frame/game_manager.hpp"
+#include "frame/ui_kit.hpp"
 #include "audio/sound_catalog.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
@@ -17,7 +17,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/text.hpp"
-#include "match/ctrl_tutorial.hpp"
+#include "frame/ctrl_tutorial.hpp"
 
 namespace duo {
 namespace {

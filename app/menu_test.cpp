@@ -3,7 +3,7 @@
 #include "app/ctrl_menu.hpp"
 #include "app/ctrl_settings.hpp"
 #include "app/frame_scenes.hpp"
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "audio/audio_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"

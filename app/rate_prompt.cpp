@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/game_manager.hpp"
-#include "app/ui_kit.hpp"
+#include "frame/game_manager.hpp"
+#include "frame/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/button.hpp"

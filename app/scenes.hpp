@@ -2,6 +2,8 @@
 // Every scene of the game, registered by name with the engine.
 #include <string>
 
+#include "frame/scene_names.hpp"
+
 namespace engine {
 class Engine;
 }
@@ -9,7 +11,7 @@ class Engine;
 namespace duo {
 
 // The scene the program starts at.
-inline const std::string kFirstScene = "Scenes/Splash";
+inline const std::string kFirstScene = kSplashScene;
 
 void RegisterScenes(engine::Engine& engine);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene_manager.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/frame_scenes.hpp"
+#include "frame/scene_names.hpp"
 #include "audio/audio_manager.hpp"
 #include "audio/sound_catalog.hpp"
 #include "engine/audio/synth.hpp"

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "app/frame_scenes.hpp"
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/launch_options.hpp"
@@ -18,7 +18,7 @@
 #include "games/airhockey/ctrl_game_hockey.hpp"
 #include "games/airhockey/ctrl_hockey_puck.hpp"
 #include "games/airhockey/hockey_scene.hpp"
-#include "match/ctrl_tutorial.hpp"
+#include "frame/ctrl_tutorial.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/frame_scenes.hpp"
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/render_system.hpp"
@@ -19,7 +19,7 @@
 #include "games/magicbox/magicbox_pools.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/magicbox/magicbox_solver.hpp"
-#include "match/ctrl_tutorial.hpp"
+#include "frame/ctrl_tutorial.hpp"
 
 namespace {
 

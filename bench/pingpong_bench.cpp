@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/frame_scenes.hpp"
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/render_system.hpp"
@@ -17,7 +17,7 @@
 #include "games/pingpong/ctrl_pala_ping_pong.hpp"
 #include "games/pingpong/ctrl_pelota_ping_pong.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
-#include "match/ctrl_tutorial.hpp"
+#include "frame/ctrl_tutorial.hpp"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/frame_scenes.hpp"
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/testing/test_rig.hpp"
 #include "engine/ui/event_system.hpp"
 #include "games/sumo/ctrl_game_sumo.hpp"
 #include "games/sumo/sumo_scene.hpp"
-#include "match/ctrl_tutorial.hpp"
+#include "frame/ctrl_tutorial.hpp"
 
 namespace {
 

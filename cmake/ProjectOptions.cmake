@@ -14,3 +14,20 @@ function(duo_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} engine_testing GTest::gtest_main duo_options)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# duo_include_root(TARGET folder...): the target and everything that links it see these top-level folders of
+# the source tree, and only these (through a folder of links in the build tree). A library sees what it
+# links, so an include that reaches up a layer, into a folder the library does not link, does not compile.
+function(duo_include_root target)
+  set(root ${PROJECT_BINARY_DIR}/include_roots/${target})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder ${ARGN})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()

@@ -1,7 +1,7 @@
 #include "match/ctrl_pausa.hpp"
 
-#include "app/frame_scenes.hpp"
-#include "app/game_manager.hpp"
+#include "frame/scene_names.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/scene_manager.hpp"

@@ -1,7 +1,7 @@
 #include "match/ctrl_ventana_fin_juego.hpp"
 
-#include "app/frame_scenes.hpp"
-#include "app/game_manager.hpp"
+#include "frame/scene_names.hpp"
+#include "frame/game_manager.hpp"
 #include "audio/audio_manager.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"

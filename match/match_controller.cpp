@@ -1,12 +1,12 @@
 #include "match/match_controller.hpp"
 
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/settings_store.hpp"
 #include "match/ctrl_cuenta_atras.hpp"
 #include "match/ctrl_pausa.hpp"
-#include "match/ctrl_tutorial.hpp"
+#include "frame/ctrl_tutorial.hpp"
 #include "match/ctrl_ventana_fin_juego.hpp"
 
 namespace duo {

@@ -19,7 +19,7 @@
 // through the pause window, as Escape would.
 #include <string>
 
-#include "app/juego.hpp"
+#include "frame/juego.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/frame_scenes.hpp"
-#include "app/game_manager.hpp"
+#include "frame/scene_names.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/time.hpp"

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <string>
 
-#include "app/game_manager.hpp"
-#include "app/ui_kit.hpp"
+#include "frame/game_manager.hpp"
+#include "frame/ui_kit.hpp"
 #include "audio/audio_manager.hpp"
 #include "audio/sound_catalog.hpp"
 #include "engine/anim/animator.hpp"

@@ -1,6 +1,6 @@
 #include "services/analytics_manager.hpp"
 
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "services/analytics_setup.hpp"

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/frame_scenes.hpp"
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/launch_options.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/ui_element.hpp"
-#include "match/ctrl_tutorial.hpp"
+#include "frame/ctrl_tutorial.hpp"
 
 namespace duo::testing {
 

@@ -8,7 +8,7 @@
 //   rig.Press("BtnPause");
 #include <string>
 
-#include "app/juego.hpp"
+#include "frame/juego.hpp"
 #include "engine/testing/test_rig.hpp"
 
 namespace engine {

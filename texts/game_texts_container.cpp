@@ -1,6 +1,6 @@
 #include "texts/game_texts_container.hpp"
 
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/app_services.hpp"
 

@@ -1,6 +1,6 @@
 #include "texts/set_text.hpp"
 
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"
 #include "texts/game_texts_container.hpp"

@@ -1,7 +1,7 @@
 #include "games/airhockey/ctrl_game_hockey.hpp"
 
-#include "app/game_manager.hpp"
-#include "app/palette.hpp"
+#include "frame/game_manager.hpp"
+#include "frame/palette.hpp"
 #include "audio/audio_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"

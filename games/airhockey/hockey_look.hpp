@@ -11,7 +11,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "app/palette.hpp"
+#include "frame/palette.hpp"
 #include "engine/physics2d/physics_material_2d.hpp"
 #include "engine/render/shape_renderer.hpp"
 

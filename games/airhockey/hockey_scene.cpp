@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/ui_kit.hpp"
+#include "frame/ui_kit.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"

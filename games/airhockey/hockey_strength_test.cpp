@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/frame_scenes.hpp"
+#include "frame/scene_names.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "games/airhockey/hockey_test_rig.hpp"
 #include "match/ctrl_ventana_fin_juego.hpp"

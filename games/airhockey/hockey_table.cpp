@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/palette.hpp"
+#include "frame/palette.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics2d/box_collider_2d.hpp"

@@ -4,7 +4,7 @@
 // blindness (five from a widely used colour-blind-safe set, and white), each with its own symbol as well.
 #include <vector>
 
-#include "app/palette.hpp"
+#include "frame/palette.hpp"
 #include "engine/core/color.hpp"
 
 namespace duo::magic_palette {

@@ -1,6 +1,6 @@
 #include "games/pingpong/pingpong_art.hpp"
 
-#include "app/palette.hpp"
+#include "frame/palette.hpp"
 #include "games/pingpong/pingpong_layout.hpp"
 
 namespace duo::pingpong {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/palette.hpp"
-#include "app/ui_kit.hpp"
+#include "frame/palette.hpp"
+#include "frame/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"

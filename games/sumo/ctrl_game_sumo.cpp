@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "audio/audio_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"

@@ -1,6 +1,6 @@
 #include "games/sumo/ctrl_marcador_sumo.hpp"
 
-#include "app/ui_kit.hpp"
+#include "frame/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/image.hpp"

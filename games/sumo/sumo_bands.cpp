@@ -2,7 +2,7 @@
 // bulbs and the points; and the point announcement over the arena.
 #include <string>
 
-#include "app/ui_kit.hpp"
+#include "frame/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/button.hpp"

@@ -6,7 +6,7 @@
 // robot that leaves the arena falls along +z. One world unit is 100 logical pixels.
 #include <array>
 
-#include "app/palette.hpp"
+#include "frame/palette.hpp"
 #include "engine/core/color.hpp"
 
 namespace duo::sumo {

@@ -1,7 +1,7 @@
 // The bulb scoreboard that Sumo, Duel and Slaps show.
 #include <gtest/gtest.h>
 
-#include "app/ui_kit.hpp"
+#include "frame/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/testing/test_rig.hpp"
 #include "engine/ui/image.hpp"

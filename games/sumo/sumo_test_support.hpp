@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "audio/audio_manager.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"

@@ -1,6 +1,6 @@
 #include "match/test_match/ctrl_test_match.hpp"
 
-#include "app/ui_kit.hpp"
+#include "frame/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/palette.hpp"
+#include "frame/palette.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"

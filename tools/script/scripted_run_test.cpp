@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes.hpp"
 
 namespace duo {
 namespace {
@@ -93,7 +92,7 @@ TEST_F(ScriptedRunTest, HeadlessRunSavesAScreenshotAndAStateDump) {
 
     std::ifstream in(dump);
     const nlohmann::json state = nlohmann::json::parse(in);
-    EXPECT_EQ(state["scene"], kFirstScene);
+    EXPECT_EQ(state["scene"], "Scenes/Splash");
     EXPECT_EQ(state["frame"], 30);  // the first frame of the virtual clock (1/30 s) to reach 1.0 s
     EXPECT_NEAR(state["realtime"].get<double>(), 1.0, 1e-6);
     EXPECT_NEAR(state["time"].get<double>(), 1.0, 1e-6);

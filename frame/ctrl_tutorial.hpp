@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/juego.hpp"
+#include "frame/juego.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/ui/sprite.hpp"

@@ -1,4 +1,4 @@
-#include "app/juego.hpp"
+#include "frame/juego.hpp"
 
 namespace duo {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/palette.hpp"
+#include "frame/palette.hpp"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -9,7 +9,7 @@
 #include "engine/platform/app_services.hpp"
 #include "engine/platform/launch_options.hpp"
 #include "engine/platform/settings_store.hpp"
-#include "match/ctrl_tutorial.hpp"
+#include "frame/ctrl_tutorial.hpp"
 #include "services/analytics_manager.hpp"
 #include "texts/game_texts_container.hpp"
 #include "texts/texts.hpp"

@@ -1,13 +1,13 @@
-#include "match/tutorial_window.hpp"
+#include "frame/tutorial_window.hpp"
 
-#include "app/ui_kit.hpp"
+#include "frame/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "match/ctrl_tutorial.hpp"
+#include "frame/ctrl_tutorial.hpp"
 
 namespace duo {
 namespace {

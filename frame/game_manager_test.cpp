@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/frame_scenes.hpp"
-#include "app/game_manager.hpp"
+#include "frame/scene_names.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "tests/frame_rig.hpp"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/juego.hpp"
+#include "frame/juego.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/platform/state_dump.hpp"

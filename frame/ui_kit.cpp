@@ -1,4 +1,4 @@
-#include "app/ui_kit.hpp"
+#include "frame/ui_kit.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"

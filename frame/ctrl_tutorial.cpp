@@ -1,8 +1,8 @@
-#include "match/ctrl_tutorial.hpp"
+#include "frame/ctrl_tutorial.hpp"
 
 #include <array>
 
-#include "app/game_manager.hpp"
+#include "frame/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/settings_store.hpp"
 #include "engine/ui/button.hpp"

@@ -1,6 +1,7 @@
 #include "app/ctrl_menu.hpp"
 
 #include "frame/game_manager.hpp"
+#include "frame/game_registry.hpp"
 #include "audio/audio_manager.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
@@ -73,9 +74,8 @@ void Ctrl_Menu::MostrarOpcionesJuego(int iJuego) {
         estadoAct = "opciones_torneo";
         return;
     }
-    const std::size_t index = static_cast<std::size_t>(iJuego - 1);
-    if (index < manager.aNombresJuegos.size()) txtNombreJuegoAct->text = manager.GetTraduccion(manager.aNombresJuegos[index]);
-    imgJuegoAct->sprite = manager.Icono(static_cast<Juego>(iJuego));
+    txtNombreJuegoAct->text = manager.GetTraduccion(TituloJuego(manager.juegoAct));
+    imgJuegoAct->sprite = manager.Icono(manager.juegoAct);
     estadoAct = "opciones_juego";
 }
 

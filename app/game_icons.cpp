@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "frame/icon_painting.hpp"
 #include "frame/palette.hpp"
 
 namespace duo {
@@ -13,63 +14,7 @@ using engine::Color;
 using engine::SpritePainter;
 using glm::vec2;
 
-constexpr Color kWhite = Color::Hex(0xffffff);
-constexpr Color kDark = Color::Hex(0x1d2233);
 constexpr float kPi = std::numbers::pi_v<float>;
-
-// A tile with a soft top light, the common ground of every icon.
-void Tile(SpritePainter& p, Color color) {
-    p.GradientRect({0, 0}, {1, 1}, Color::Lerp(color, kDark, 0.25f), Color::Lerp(color, kWhite, 0.12f), 0.22f);
-}
-
-std::vector<vec2> Star(vec2 center, float outer, float inner, int points, float turn = 0) {
-    std::vector<vec2> star;
-    for (int i = 0; i < points * 2; ++i) {
-        const float a = kPi * (0.5f + static_cast<float>(i) / static_cast<float>(points)) + turn;
-        const float r = i % 2 ? inner : outer;
-        star.push_back(center + vec2(std::cos(a), std::sin(a)) * r);
-    }
-    return star;
-}
-
-engine::SpriteRef Icon(const std::string& name, void (*paint)(SpritePainter&)) {
-    return engine::MakeSprite(name, 1, paint);
-}
-
-void MagicBox(SpritePainter& p) {
-    Tile(p, Color::Hex(0x7b4dff));
-    const Color colors[9] = {palette::kBottom, palette::kTop, palette::kAccent, palette::kGood, palette::kBottom,
-                             Color::Hex(0xf15bb5), palette::kAccent, palette::kTop, palette::kGood};
-    for (int i = 0; i < 9; ++i) {
-        if (i == 4) continue;  // the gap
-        const vec2 at{-0.25f + 0.25f * static_cast<float>(i % 3), 0.25f - 0.25f * static_cast<float>(i / 3)};
-        p.Rect(at, {0.21f, 0.21f}, colors[i], 0.04f);
-    }
-}
-
-void Sumo(SpritePainter& p) {
-    Tile(p, Color::Hex(0x2a9d8f));
-    p.Circle({0, 0}, 0.38f, Color::Hex(0xe9d8a6));
-    p.Ring({0, 0}, 0.38f, 0.04f, kDark);
-    p.Circle({-0.13f, -0.06f}, 0.12f, palette::kBottom);
-    p.Circle({0.13f, 0.08f}, 0.12f, palette::kTop);
-    p.Circle({-0.13f, -0.06f}, 0.05f, kWhite);
-    p.Circle({0.13f, 0.08f}, 0.05f, kWhite);
-}
-
-void DotsBoxes(SpritePainter& p) {
-    Tile(p, Color::Hex(0x8d99ae));
-    for (int i = 0; i < 9; ++i) p.Circle({-0.25f + 0.25f * static_cast<float>(i % 3), -0.25f + 0.25f * static_cast<float>(i / 3)}, 0.05f, kWhite);
-    const vec2 edge[3] = {{-0.25f, -0.25f}, {-0.25f, 0}, {0, 0}};
-    p.Line(edge, 0.035f, palette::kBottom);
-}
-
-void SoS(SpritePainter& p) {
-    Tile(p, Color::Hex(0x6c757d));
-    p.Ring({0, 0}, 0.16f, 0.07f, kWhite);
-    p.Rect({-0.3f, 0}, {0.08f, 0.34f}, palette::kBottom, 0.03f);
-    p.Rect({0.3f, 0}, {0.08f, 0.34f}, palette::kTop, 0.03f);
-}
 
 void Hand(SpritePainter& p, vec2 at, float flip, Color color) {
     p.Rect(at, {0.26f, 0.22f}, color, 0.08f);
@@ -78,26 +23,26 @@ void Hand(SpritePainter& p, vec2 at, float flip, Color color) {
 }
 
 void Manotazos(SpritePainter& p) {
-    Tile(p, Color::Hex(0xe76f51));
+    icon::Tile(p, Color::Hex(0xe76f51));
     Hand(p, {0, -0.17f}, 1, Color::Hex(0xffe0c4));
     Hand(p, {0, 0.19f}, -1, Color::Hex(0xf4c7a1));
 }
 
 void Pinball(SpritePainter& p) {
-    Tile(p, Color::Hex(0x3a0ca3));
+    icon::Tile(p, Color::Hex(0x3a0ca3));
     const vec2 left[4] = {{-0.32f, -0.22f}, {-0.05f, -0.32f}, {-0.05f, -0.27f}, {-0.32f, -0.15f}};
     const vec2 right[4] = {{0.32f, -0.22f}, {0.32f, -0.15f}, {0.05f, -0.27f}, {0.05f, -0.32f}};
     p.Polygon(left, palette::kBottom);
     p.Polygon(right, palette::kBottom);
     p.Circle({-0.15f, 0.2f}, 0.09f, palette::kAccent);
     p.Circle({0.18f, 0.12f}, 0.07f, Color::Hex(0x4cc9f0));
-    p.Circle({0.05f, -0.05f}, 0.07f, kWhite);
+    p.Circle({0.05f, -0.05f}, 0.07f, icon::kWhite);
 }
 
 void Espacio(SpritePainter& p) {
-    Tile(p, Color::Hex(0x14213d));
+    icon::Tile(p, Color::Hex(0x14213d));
     for (const vec2 s : {vec2(-0.3f, 0.3f), vec2(0.28f, -0.3f), vec2(0.32f, 0.1f), vec2(-0.1f, -0.34f)})
-        p.Circle(s, 0.015f, kWhite);
+        p.Circle(s, 0.015f, icon::kWhite);
     p.Ring({-0.05f, -0.05f}, 0.2f, 0.03f, Color::Hex(0x4cc9f0, 0.8f));
     const vec2 ship[4] = {{-0.05f, 0.1f}, {0.09f, -0.15f}, {-0.05f, -0.09f}, {-0.19f, -0.15f}};
     p.Polygon(ship, palette::kTop);
@@ -106,8 +51,8 @@ void Espacio(SpritePainter& p) {
 }
 
 void Duelo(SpritePainter& p) {
-    Tile(p, Color::Hex(0xbc6c25));
-    p.Polygon(Star({0, 0.02f}, 0.34f, 0.15f, 5), palette::kAccent);
+    icon::Tile(p, Color::Hex(0xbc6c25));
+    p.Polygon(icon::Star({0, 0.02f}, 0.34f, 0.15f, 5), palette::kAccent);
     p.Circle({0, 0.02f}, 0.1f, Color::Hex(0xdda15e));
     for (int i = 0; i < 5; ++i) {
         const float a = kPi * (0.5f + 0.4f * static_cast<float>(i));
@@ -115,18 +60,8 @@ void Duelo(SpritePainter& p) {
     }
 }
 
-void Hockey(SpritePainter& p) {
-    Tile(p, Color::Hex(0x0096c7));
-    p.Rect({0, 0}, {0.62f, 0.8f}, Color::Hex(0xe0f4ff), 0.14f);
-    p.Rect({0, 0}, {0.62f, 0.02f}, palette::kBottom);
-    p.Ring({0, 0}, 0.1f, 0.02f, palette::kBottom);
-    p.Circle({0.1f, -0.2f}, 0.11f, palette::kBottom);
-    p.Circle({0.1f, -0.2f}, 0.05f, Color::Hex(0xffa589));
-    p.Circle({-0.08f, 0.16f}, 0.07f, kDark);
-}
-
 void Camellos(SpritePainter& p) {
-    Tile(p, Color::Hex(0xf4a261));
+    icon::Tile(p, Color::Hex(0xf4a261));
     p.Rect({0, -0.3f}, {1, 0.12f}, Color::Hex(0xe9c46a), 0);
     const Color camel = Color::Hex(0x8c5a2b);
     p.Ellipse({-0.05f, 0.02f}, {0.46f, 0.22f}, camel);
@@ -138,50 +73,43 @@ void Camellos(SpritePainter& p) {
 }
 
 void Hipopotamos(SpritePainter& p) {
-    Tile(p, Color::Hex(0x8e7dbe));
+    icon::Tile(p, Color::Hex(0x8e7dbe));
     const Color skin = Color::Hex(0xc8b6ff);
     p.Ellipse({0, 0.05f}, {0.56f, 0.5f}, skin);
     p.Ellipse({0, -0.1f}, {0.4f, 0.22f}, Color::Hex(0x5a189a));
-    p.Circle({-0.16f, 0.22f}, 0.06f, kWhite);
-    p.Circle({0.16f, 0.22f}, 0.06f, kWhite);
-    p.Circle({-0.16f, 0.22f}, 0.03f, kDark);
-    p.Circle({0.16f, 0.22f}, 0.03f, kDark);
+    p.Circle({-0.16f, 0.22f}, 0.06f, icon::kWhite);
+    p.Circle({0.16f, 0.22f}, 0.06f, icon::kWhite);
+    p.Circle({-0.16f, 0.22f}, 0.03f, icon::kDark);
+    p.Circle({0.16f, 0.22f}, 0.03f, icon::kDark);
     p.Circle({0.26f, -0.3f}, 0.07f, palette::kAccent);
 }
 
-void PingPong(SpritePainter& p) {
-    Tile(p, Color::Hex(0x2d6a4f));
-    p.Rect({0.13f, -0.22f}, {0.09f, 0.22f}, Color::Hex(0xdda15e), 0.03f);
-    p.Circle({0.05f, 0.02f}, 0.22f, palette::kBottom);
-    p.Circle({-0.22f, 0.24f}, 0.07f, kWhite);
-}
-
 void Ninjas(SpritePainter& p) {
-    Tile(p, Color::Hex(0x495057));
-    p.Circle({-0.06f, 0.02f}, 0.26f, kDark);
+    icon::Tile(p, Color::Hex(0x495057));
+    p.Circle({-0.06f, 0.02f}, 0.26f, icon::kDark);
     p.Rect({-0.06f, 0.04f}, {0.44f, 0.1f}, Color::Hex(0xffddd2), 0.05f);
-    p.Circle({-0.14f, 0.04f}, 0.03f, kDark);
-    p.Circle({0.02f, 0.04f}, 0.03f, kDark);
+    p.Circle({-0.14f, 0.04f}, 0.03f, icon::kDark);
+    p.Circle({0.02f, 0.04f}, 0.03f, icon::kDark);
     p.Rect({-0.06f, 0.17f}, {0.5f, 0.05f}, palette::kBottom, 0.02f);
-    p.Polygon(Star({0.26f, -0.26f}, 0.11f, 0.04f, 4, kPi / 8), Color::Hex(0xced4da));
+    p.Polygon(icon::Star({0.26f, -0.26f}, 0.11f, 0.04f, 4, kPi / 8), Color::Hex(0xced4da));
 }
 
 void Basket(SpritePainter& p) {
-    Tile(p, Color::Hex(0xe85d04));
+    icon::Tile(p, Color::Hex(0xe85d04));
     p.Circle({0, -0.02f}, 0.3f, Color::Hex(0xf48c06));
-    p.Ring({0, -0.02f}, 0.3f, 0.025f, kDark);
+    p.Ring({0, -0.02f}, 0.3f, 0.025f, icon::kDark);
     const vec2 vertical[2] = {{0, 0.28f}, {0, -0.32f}};
     const vec2 horizontal[2] = {{-0.3f, -0.02f}, {0.3f, -0.02f}};
-    p.Line(vertical, 0.025f, kDark);
-    p.Line(horizontal, 0.025f, kDark);
-    p.Ring({-0.17f, -0.02f}, 0.17f, 0.025f, kDark);
-    p.Ring({0.17f, -0.02f}, 0.17f, 0.025f, kDark);
+    p.Line(vertical, 0.025f, icon::kDark);
+    p.Line(horizontal, 0.025f, icon::kDark);
+    p.Ring({-0.17f, -0.02f}, 0.17f, 0.025f, icon::kDark);
+    p.Ring({0.17f, -0.02f}, 0.17f, 0.025f, icon::kDark);
 }
 
 void Mates(SpritePainter& p) {
-    Tile(p, Color::Hex(0x118ab2));
-    p.Rect({-0.17f, 0.14f}, {0.22f, 0.06f}, kWhite, 0.03f);
-    p.Rect({-0.17f, 0.14f}, {0.06f, 0.22f}, kWhite, 0.03f);
+    icon::Tile(p, Color::Hex(0x118ab2));
+    p.Rect({-0.17f, 0.14f}, {0.22f, 0.06f}, icon::kWhite, 0.03f);
+    p.Rect({-0.17f, 0.14f}, {0.06f, 0.22f}, icon::kWhite, 0.03f);
     p.Rect({0.17f, 0.19f}, {0.22f, 0.06f}, palette::kAccent, 0.03f);
     p.Rect({0.17f, 0.09f}, {0.22f, 0.06f}, palette::kAccent, 0.03f);
     const vec2 check[3] = {{-0.2f, -0.17f}, {-0.08f, -0.28f}, {0.2f, -0.02f}};
@@ -189,7 +117,7 @@ void Mates(SpritePainter& p) {
 }
 
 void Jetpack(SpritePainter& p) {
-    Tile(p, Color::Hex(0x5e60ce));
+    icon::Tile(p, Color::Hex(0x5e60ce));
     const vec2 flame[3] = {{-0.16f, -0.08f}, {-0.02f, -0.08f}, {-0.09f, -0.38f}};
     p.Polygon(flame, palette::kAccent);
     p.Rect({-0.09f, 0.02f}, {0.14f, 0.24f}, Color::Hex(0xadb5bd), 0.05f);
@@ -199,17 +127,17 @@ void Jetpack(SpritePainter& p) {
 }
 
 void Tortuga(SpritePainter& p) {
-    Tile(p, Color::Hex(0x52b788));
+    icon::Tile(p, Color::Hex(0x52b788));
     const Color skin = Color::Hex(0x95d5b2);
     p.Circle({0.28f, -0.02f}, 0.09f, skin);
     for (const float x : {-0.18f, 0.14f}) p.Ellipse({x, -0.14f}, {0.1f, 0.12f}, skin);
     p.Ellipse({-0.02f, 0.0f}, {0.5f, 0.36f}, Color::Hex(0x2d6a4f));
-    p.Polygon(Star({-0.02f, 0.02f}, 0.12f, 0.08f, 3), Color::Hex(0x40916c));
-    p.Circle({0.3f, 0.01f}, 0.02f, kDark);
+    p.Polygon(icon::Star({-0.02f, 0.02f}, 0.12f, 0.08f, 3), Color::Hex(0x40916c));
+    p.Circle({0.3f, 0.01f}, 0.02f, icon::kDark);
 }
 
 void Slingpuck(SpritePainter& p) {
-    Tile(p, Color::Hex(0xb5838d));
+    icon::Tile(p, Color::Hex(0xb5838d));
     p.Rect({0, 0}, {0.66f, 0.8f}, Color::Hex(0x6d4c41), 0.1f);
     p.Rect({-0.2f, 0}, {0.26f, 0.05f}, Color::Hex(0xd7ccc8));
     p.Rect({0.2f, 0}, {0.26f, 0.05f}, Color::Hex(0xd7ccc8));
@@ -217,23 +145,27 @@ void Slingpuck(SpritePainter& p) {
     p.Circle({0.12f, -0.12f}, 0.08f, palette::kBottom);
     p.Circle({0.05f, 0.22f}, 0.08f, palette::kTop);
     const vec2 band[3] = {{-0.3f, -0.32f}, {-0.1f, -0.36f}, {0.3f, -0.32f}};
-    p.Line(band, 0.02f, kDark);
+    p.Line(band, 0.02f, icon::kDark);
 }
 
 }  // namespace
 
-std::vector<engine::SpriteRef> MakeGameIcons() {
-    return {Icon("icon_magicbox", MagicBox),   Icon("icon_sumo", Sumo),         Icon("icon_dots", DotsBoxes),
-            Icon("icon_sos", SoS),             Icon("icon_manotazos", Manotazos), Icon("icon_pinball", Pinball),
-            Icon("icon_espacio", Espacio),     Icon("icon_duelo", Duelo),       Icon("icon_hockey", Hockey),
-            Icon("icon_camellos", Camellos),   Icon("icon_hipopotamos", Hipopotamos), Icon("icon_pingpong", PingPong),
-            Icon("icon_ninjas", Ninjas),       Icon("icon_basket", Basket),     Icon("icon_mates", Mates),
-            Icon("icon_jetpack", Jetpack),     Icon("icon_tortuga", Tortuga),   Icon("icon_slingpuck", Slingpuck)};
+engine::SpriteRef PlannedGameIcon(Juego juego) {
+    static constexpr struct {
+        Juego juego;
+        void (*paint)(SpritePainter&);
+    } kPlanned[] = {{Juego::Manotazos, Manotazos}, {Juego::Pinball, Pinball},   {Juego::Espacio, Espacio},
+                    {Juego::Duelo, Duelo},         {Juego::Camellos, Camellos}, {Juego::Hipopotamos, Hipopotamos},
+                    {Juego::Ninjas, Ninjas},       {Juego::Basket, Basket},     {Juego::Mates, Mates},
+                    {Juego::Jetpack, Jetpack},     {Juego::Tortuga, Tortuga},   {Juego::Slingpuck, Slingpuck}};
+    for (const auto& planned : kPlanned)
+        if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
+    return nullptr;
 }
 
 engine::SpriteRef MakeChampionshipIcon() {
     return engine::MakeSprite("icon_championship", 1, [](SpritePainter& p) {
-        Tile(p, Color::Hex(0xc9184a));
+        icon::Tile(p, Color::Hex(0xc9184a));
         const Color gold = palette::kAccent;
         const vec2 cup[5] = {{-0.22f, 0.3f}, {0.22f, 0.3f}, {0.16f, 0.02f}, {0.0f, -0.06f}, {-0.16f, 0.02f}};
         p.Polygon(cup, gold);
@@ -241,7 +173,7 @@ engine::SpriteRef MakeChampionshipIcon() {
         p.Ring({0.22f, 0.17f}, 0.09f, 0.035f, gold);
         p.Rect({0, -0.14f}, {0.07f, 0.16f}, gold);
         p.Rect({0, -0.26f}, {0.3f, 0.08f}, gold, 0.03f);
-        p.Polygon(Star({0, 0.16f}, 0.08f, 0.035f, 5), Color::Hex(0xc9184a));
+        p.Polygon(icon::Star({0, 0.16f}, 0.08f, 0.035f, 5), Color::Hex(0xc9184a));
     });
 }
 

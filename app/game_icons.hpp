@@ -1,13 +1,13 @@
 #pragma once
-// The icon of every game, drawn by code: a rounded tile in the game's own colour with a picture of what
-// the game is about. Index = game id - 1, as GameManager::lIconosJuegos holds them.
-#include <vector>
-
+// The menu's pictures that no game record gives: the championship's, and those of the games still to be
+// built, shown on their "Coming soon" cards. A built game paints its own icon (its GameRecord).
 #include "engine/ui/sprite.hpp"
+#include "frame/juego.hpp"
 
 namespace duo {
 
-std::vector<engine::SpriteRef> MakeGameIcons();
+// The picture of a game that has no record yet; null for an id the menu does not offer.
+engine::SpriteRef PlannedGameIcon(Juego juego);
 engine::SpriteRef MakeChampionshipIcon();
 
 }  // namespace duo

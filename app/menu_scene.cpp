@@ -7,6 +7,7 @@
 #include "app/frame_scenes.hpp"
 #include "app/game_icons.hpp"
 #include "frame/game_manager.hpp"
+#include "frame/game_registry.hpp"
 #include "frame/ui_kit.hpp"
 #include "audio/sound_catalog.hpp"
 #include "engine/anim/animator.hpp"
@@ -17,7 +18,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/text.hpp"
-#include "frame/ctrl_tutorial.hpp"
 
 namespace duo {
 namespace {
@@ -73,22 +73,32 @@ engine::GameObject& BuildStartScreen(engine::Transform& root, engine::Ref<Ctrl_M
     return screen;
 }
 
+// A built game's card opens its mode window; a game still to come shows its picture, dimmed, and says so.
+void BuildGameCard(engine::Transform& list, Juego juego, vec2 at, engine::Ref<Ctrl_Menu> menu) {
+    const bool built = GameRegistry::Current().Find(juego) != nullptr;
+    auto card = ui::MakeButton(list, "BtnGame_" + JuegoName(juego), at, {244, 312}, palette::kPanel, "");
+    auto& icon = ui::MakeNode(card.object.transform(), "Icon", {0, 36}).AddComponent<engine::Image>();
+    icon.size = {200, 200};
+    icon.raycastTarget = false;
+    if (built) {
+        icon.sprite = GameRegistry::Current().Icono(juego);
+        ui::MakeLabel(card.object.transform(), "Title", {0, -112}, {228, 70}, TituloJuego(juego), 30, palette::kInk, true);
+        card.button.AddListener([menu, juego] { menu->ClickJuego(static_cast<int>(juego)); });
+        return;
+    }
+    icon.sprite = PlannedGameIcon(juego);
+    icon.color = Color(1, 1, 1, 0.35f);
+    ui::MakeLabel(card.object.transform(), "Title", {0, -112}, {228, 70}, "menu_proximamente", 30, palette::kInkDim, true);
+    card.button.interactable = false;
+}
+
 engine::GameObject& BuildGameList(engine::Transform& root, engine::Ref<Ctrl_Menu> menu) {
     engine::GameObject& screen = ui::MakeNode(root, "PantallaJuegos", {1080, 0});
     engine::Transform& t = screen.transform();
     ui::MakeLabel(t, "Title", {540, 1800}, {960, 110}, "menu_elige_juego", 72, palette::kInk, true);
-    const std::vector<engine::SpriteRef> icons = MakeGameIcons();
     for (std::size_t i = 0; i < kListaJuegos.size(); ++i) {
-        const Juego juego = kListaJuegos[i];
         const vec2 at{150 + 260 * static_cast<float>(i % 4), 1560 - 330 * static_cast<float>(i / 4)};
-        auto card = ui::MakeButton(t, "BtnGame_" + JuegoName(juego), at, {244, 312}, palette::kPanel, "");
-        auto& icon = ui::MakeNode(card.object.transform(), "Icon", {0, 36}).AddComponent<engine::Image>();
-        icon.size = {200, 200};
-        icon.sprite = icons[static_cast<std::size_t>(juego) - 1];
-        icon.raycastTarget = false;
-        ui::MakeLabel(card.object.transform(), "Title", {0, -112}, {228, 70}, Ctrl_Tutorial::TituloJuego(juego), 30,
-                      palette::kInk, true);
-        card.button.AddListener([menu, juego] { menu->ClickJuego(static_cast<int>(juego)); });
+        BuildGameCard(t, kListaJuegos[i], at, menu);
     }
     auto back = ui::MakeButton(t, "BtnBack", {540, 150}, {520, 140}, palette::kNeutral, "menu_volver", 50);
     back.button.AddListener([menu] { menu->ClickTodosJuegos(false); });

@@ -2,10 +2,8 @@
 
 #include "app/frame_scenes.hpp"
 #include "engine/core/engine.hpp"
-#include "games/airhockey/hockey_scene.hpp"
-#include "games/magicbox/magicbox_scene.hpp"
-#include "games/pingpong/pingpong_scene.hpp"
-#include "games/sumo/sumo_scene.hpp"
+#include "frame/game_registry.hpp"
+#include "games/built_games.hpp"
 #include "match/test_match/ctrl_test_match.hpp"
 #include "tools/gallery/gallery_scene.hpp"
 
@@ -14,11 +12,9 @@ namespace duo {
 void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kSplashScene, BuildSplashScene);
     engine.RegisterScene(kMenuScene, BuildMenuScene);
-    engine.RegisterScene("Scenes/Hockey", BuildHockeyScene);
-    engine.RegisterScene("Scenes/Sumo_3D", BuildSumoScene);
-    engine.RegisterScene("Scenes/Pingpong", BuildPingPongScene);
-    engine.RegisterScene("Scenes/MagicBox_3D", BuildMagicBoxScene);
-    engine.RegisterScene("Scenes/TestMatch", BuildTestMatchScene);
+    GameRegistry& games = engine.Service<GameRegistry>();
+    for (const GameRecord* game : BuiltGames()) games.Register(*game);
+    games.Register(TestMatchRecord());
     engine.RegisterScene("Scenes/Gallery", BuildGalleryScene);
 }
 

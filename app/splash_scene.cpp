@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "app/frame_scenes.hpp"
-#include "app/game_icons.hpp"
 #include "frame/game_manager.hpp"
 #include "app/rate_prompt.hpp"
 #include "app/splash_anim_functions.hpp"
@@ -27,11 +26,6 @@ namespace {
 void BuildApplicationObject(engine::Scene& scene) {
     engine::GameObject& app = scene.CreateObject("GameManager");
     auto& manager = app.AddComponent<GameManager>();
-    manager.aNombresJuegos = {"titulo_magicbox", "titulo_sumo_robots", "DotsAndBoxes", "SoS", "titulo_manotazos",
-                              "titulo_pinball", "titulo_asteroides", "titulo_duel", "titulo_hockey",
-                              "titulo_camellos", "titulo_hipopotamos", "titulo_pingpong", "titulo_ninjas",
-                              "titulo_basket", "titulo_mates", "titulo_jetpack", "titulo_tortugas", "titulo_slingpuck"};
-    manager.lIconosJuegos = MakeGameIcons();
     app.AddComponent<GameTextsContainer>();
     app.AddComponent<AudioManager>().audioClick = SoundCatalog::ButtonClick();
     manager.vTutorial = BuildTutorialWindow(app.transform());

@@ -185,4 +185,9 @@ nlohmann::json AudioManager::DumpSection() const {
     return {{"volume", volume_}, {"effects", fxSources_.size()}, {"musicPlaying", IsMusicPlaying()}};
 }
 
+SourceRef PlayEffect(const engine::AudioClipRef& clip) {
+    if (!clip || !AudioManager::Instance) return {};
+    return AudioManager::Instance->PlaySound(clip, 1, true);
+}
+
 }  // namespace duo

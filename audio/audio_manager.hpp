@@ -76,4 +76,8 @@ private:
     engine::Connection sceneLoaded_;
 };
 
+// How every game plays an effect: at volume 1, bound to the scene (it fades when the scene goes). Does
+// nothing for a null clip or without a manager.
+SourceRef PlayEffect(const engine::AudioClipRef& clip);
+
 }  // namespace duo

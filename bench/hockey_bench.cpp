@@ -18,7 +18,7 @@
 #include "games/airhockey/ctrl_game_hockey.hpp"
 #include "games/airhockey/ctrl_hockey_puck.hpp"
 #include "games/airhockey/hockey_scene.hpp"
-#include "frame/ctrl_tutorial.hpp"
+#include "frame/game_registry.hpp"
 
 namespace {
 
@@ -29,17 +29,17 @@ public:
     HockeyMatch() {
         rig_.engine().Service<engine::LaunchOptions>().analyticsUnavailable = true;
         rig_.engine().Service<engine::UIEventSystem>();
-        rig_.settings().SetInt(Ctrl_Tutorial::TituloJuego(Juego::Hockey), 1);
+        rig_.settings().SetInt(std::string(duo::HockeyRecord().titulo), 1);
         rig_.RegisterScene(kSplashScene, BuildSplashScene);
         rig_.RegisterScene(kMenuScene, BuildMenuScene);
-        rig_.RegisterScene("Scenes/Hockey", BuildHockeyScene);
+        rig_.engine().Service<duo::GameRegistry>().Register(duo::HockeyRecord());
         rig_.LoadScene(kSplashScene);
         Load();
     }
 
     bool Running() {
         Ctrl_GameHockey* game = rig_.engine().FindComponent<Ctrl_GameHockey>();
-        return game && game->iniciado;
+        return game && game->iniciado();
     }
     // Runs untimed frames until play is on again, starting a new match once one has ended.
     void UntilRunning() {

@@ -19,7 +19,7 @@
 #include "games/magicbox/magicbox_pools.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/magicbox/magicbox_solver.hpp"
-#include "frame/ctrl_tutorial.hpp"
+#include "frame/game_registry.hpp"
 
 namespace {
 
@@ -84,11 +84,10 @@ public:
     explicit SoloMatch(bool rendered, unsigned seed = 1) : rig_(Semilla(seed)) {
         if (rendered) engine::InstallRenderer(rig_.engine(), engine::RenderTarget::CreateSoftware(540, 960));
         rig_.engine().Service<engine::UIEventSystem>();
-        for (int id = 1; id <= duo::kNumJuegos; ++id)
-            rig_.settings().SetInt(duo::Ctrl_Tutorial::TituloJuego(static_cast<duo::Juego>(id)), 1);
+        rig_.settings().SetInt(std::string(duo::MagicBoxRecord().titulo), 1);
         rig_.RegisterScene(duo::kSplashScene, duo::BuildSplashScene);
         rig_.RegisterScene(duo::kMenuScene, duo::BuildMenuScene);
-        rig_.RegisterScene("Scenes/MagicBox_3D", duo::BuildMagicBoxScene);
+        rig_.engine().Service<duo::GameRegistry>().Register(duo::MagicBoxRecord());
         rig_.LoadScene(duo::kSplashScene);
         Restart();
     }

@@ -17,7 +17,7 @@
 #include "games/pingpong/ctrl_pala_ping_pong.hpp"
 #include "games/pingpong/ctrl_pelota_ping_pong.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
-#include "frame/ctrl_tutorial.hpp"
+#include "frame/game_registry.hpp"
 
 namespace {
 
@@ -29,10 +29,10 @@ public:
     explicit Rally(bool drawn) {
         rig_.engine().Service<engine::UIEventSystem>();
         if (drawn) engine::InstallRenderer(rig_.engine(), engine::RenderTarget::CreateSoftware(540, 960));
-        rig_.settings().SetInt(duo::Ctrl_Tutorial::TituloJuego(duo::Juego::PingPong), 1);
+        rig_.settings().SetInt(std::string(duo::PingPongRecord().titulo), 1);
         rig_.RegisterScene(duo::kSplashScene, duo::BuildSplashScene);
         rig_.RegisterScene(duo::kMenuScene, duo::BuildMenuScene);
-        rig_.RegisterScene(duo::JuegoScene(duo::Juego::PingPong), duo::BuildPingPongScene);
+        rig_.engine().Service<duo::GameRegistry>().Register(duo::PingPongRecord());
         rig_.LoadScene(duo::kSplashScene);
         duo::GameManager::Instance->juegoAct = duo::Juego::PingPong;
         duo::GameManager::Instance->modoJuegoAct = duo::ModoJuego::Solo;
@@ -46,7 +46,7 @@ public:
     void Frame(benchmark::State& state) {
         Ctrl_GamePingPong* game = rig_.engine().FindComponent<Ctrl_GamePingPong>();
         if (!game || game->terminado()) {
-            points_ += game ? game->puntosP1 + game->puntosP2 : 0;
+            points_ += game ? game->PuntosArriba() + game->PuntosAbajo() : 0;
             state.PauseTiming();
             NewMatch();
             state.ResumeTiming();
@@ -64,7 +64,7 @@ private:
         rig_.RunFrames(2);
         // Past the countdown, into play.
         while (Ctrl_GamePingPong* game = rig_.engine().FindComponent<Ctrl_GamePingPong>()) {
-            if (game->iniciado) break;
+            if (game->iniciado()) break;
             rig_.RunFrames(1);
         }
     }
@@ -72,7 +72,7 @@ private:
     // The bottom player serves at once and returns every ball as it comes within reach.
     static void PlayBottom(Ctrl_GamePingPong& game) {
         duo::Ctrl_PalaPingPong* pala = game.palaAbajo.get();
-        if (!game.iniciado || !pala || !pala->quieto || duo::EsArriba(game.posPelotaAct)) return;
+        if (!game.iniciado() || !pala || !pala->quieto || duo::EsArriba(game.posPelotaAct)) return;
         if (!game.saquePendiente()) {
             const auto* ball = game.goPelotaAct ? game.goPelotaAct->GetComponent<duo::Ctrl_PelotaPingPong>() : nullptr;
             const engine::GameObject* target =

@@ -10,7 +10,7 @@
 #include "engine/ui/event_system.hpp"
 #include "games/sumo/ctrl_game_sumo.hpp"
 #include "games/sumo/sumo_scene.hpp"
-#include "frame/ctrl_tutorial.hpp"
+#include "frame/game_registry.hpp"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr double kFrame = 1.0 / 30.0;
 duo::Ctrl_GameSumo* UntilPlaying(engine::testing::TestRig& rig) {
     for (int frame = 0; frame < 30 * 30; ++frame) {
         auto* juego = rig.engine().FindComponent<duo::Ctrl_GameSumo>();
-        if (juego && juego->iniciado) return juego;
+        if (juego && juego->iniciado()) return juego;
         if (!juego || juego->terminado()) {
             duo::GameManager::Instance->juegoAct = duo::Juego::Sumo;
             duo::GameManager::Instance->modoJuegoAct = duo::ModoJuego::Solo;
@@ -36,10 +36,10 @@ duo::Ctrl_GameSumo* UntilPlaying(engine::testing::TestRig& rig) {
 void BM_SumoSoloFrame(benchmark::State& state) {
     engine::testing::TestRig rig;
     rig.engine().Service<engine::UIEventSystem>();
-    rig.settings().SetInt(duo::Ctrl_Tutorial::TituloJuego(duo::Juego::Sumo), 1);
+    rig.settings().SetInt(std::string(duo::SumoRecord().titulo), 1);
     rig.RegisterScene(duo::kSplashScene, duo::BuildSplashScene);
     rig.RegisterScene(duo::kMenuScene, duo::BuildMenuScene);
-    rig.RegisterScene("Scenes/Sumo_3D", duo::BuildSumoScene);
+    rig.engine().Service<duo::GameRegistry>().Register(duo::SumoRecord());
     rig.LoadScene(duo::kSplashScene);
     duo::Ctrl_GameSumo* juego = UntilPlaying(rig);
     if (!juego) {
@@ -48,7 +48,7 @@ void BM_SumoSoloFrame(benchmark::State& state) {
     }
     for (auto _ : state) {
         rig.engine().Frame(kFrame);
-        if (!juego->iniciado) {
+        if (!juego->iniciado()) {
             state.PauseTiming();
             juego = UntilPlaying(rig);
             state.ResumeTiming();

@@ -1,8 +1,7 @@
 #include "frame/ctrl_tutorial.hpp"
 
-#include <array>
-
 #include "frame/game_manager.hpp"
+#include "frame/game_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/settings_store.hpp"
 #include "engine/ui/button.hpp"
@@ -11,51 +10,14 @@
 #include "engine/ui/text.hpp"
 
 namespace duo {
-namespace {
-
-struct LessonRow {
-    Juego juego;
-    const char* titulo;
-    const char* leccion;
-};
-
-constexpr std::array<LessonRow, 16> kLecciones{{
-    {Juego::MagicBox, "titulo_magicbox", "tuto_magicbox_1"},
-    {Juego::Sumo, "titulo_sumo_robots", "tuto_sumo_1"},
-    {Juego::Manotazos, "titulo_manotazos", "tuto_manotazos_1"},
-    {Juego::Pinball, "titulo_pinball", "tuto_pinball_1"},
-    {Juego::Espacio, "titulo_asteroides", "tuto_asteroides_1"},
-    {Juego::Duelo, "titulo_duel", "tuto_duel_1"},
-    {Juego::Hockey, "titulo_hockey", "tuto_hockey_1"},
-    {Juego::Camellos, "titulo_camellos", "tuto_camellos_1"},
-    {Juego::Hipopotamos, "titulo_hipopotamos", "tuto_hipopotamos"},
-    {Juego::PingPong, "titulo_pingpong", "tuto_pingpong"},
-    {Juego::Ninjas, "titulo_ninjas", "tuto_ninjas"},
-    {Juego::Basket, "titulo_basket", "tuto_basket"},
-    {Juego::Mates, "titulo_mates", "tuto_mates"},
-    {Juego::Jetpack, "titulo_jetpack", "tuto_jetpack"},
-    {Juego::Tortuga, "titulo_tortugas", "tuto_tortugas"},
-    {Juego::Slingpuck, "titulo_slingpuck", "tuto_slingpuck"},
-}};
-
-const LessonRow* FindRow(Juego juego) {
-    for (const LessonRow& row : kLecciones)
-        if (row.juego == juego) return &row;
-    return nullptr;
-}
-
-}  // namespace
 
 Ctrl_Tutorial::TutorialJuego Ctrl_Tutorial::ObtTutorial(Juego juego) {
-    const LessonRow* row = FindRow(juego);
-    if (!row) return {"Sin nombre", {}};
-    engine::SpriteRef icon = GameManager::Instance ? GameManager::Instance->Icono(juego) : nullptr;
-    return {row->titulo, {{icon, row->leccion}}};
-}
-
-std::string Ctrl_Tutorial::TituloJuego(Juego juego) {
-    const LessonRow* row = FindRow(juego);
-    return row ? row->titulo : "Sin nombre";
+    GameRegistry& registry = GameRegistry::Current();
+    const GameRecord* record = registry.Find(juego);
+    if (!record) return {TituloJuego(juego), {}};
+    TutorialJuego tutorial{std::string(record->titulo), {}};
+    if (!record->leccion.empty()) tutorial.aLecciones.push_back({registry.Icono(juego), std::string(record->leccion)});
+    return tutorial;
 }
 
 void Ctrl_Tutorial::SetTutorial(TutorialJuego tuto) {

@@ -1,6 +1,6 @@
 #pragma once
-// Ctrl_Tutorial: the how-to-play window. It holds the lesson table (one lesson a game, whose picture is the
-// game's icon), pages through the lessons, remembers in the settings that the game's tutorial was seen,
+// Ctrl_Tutorial: the how-to-play window. It shows a game's lessons (one a game, from its record, whose
+// picture is the game's icon), pages through the lessons, remembers in the settings that the game's tutorial was seen,
 // and calls back when it is closed. It lives with the application-wide object, so every game scene has it.
 #include <functional>
 #include <string>
@@ -41,9 +41,8 @@ public:
     engine::Ref<engine::Image> imgBotOk;
     TutorialVisto callBackTutorialVisto;
 
+    // The title and lesson of a game, from its record (a title alone for an id without a game).
     static TutorialJuego ObtTutorial(Juego juego);
-    // The title key of a game, as the lesson table gives it ("Sin nombre" for the ids without a game).
-    static std::string TituloJuego(Juego juego);
 
     void SetTutorial(TutorialJuego tuto);
     void SetLeccion(int iSeccion);

@@ -1,5 +1,7 @@
 #include "frame/game_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -10,6 +12,7 @@
 #include "engine/platform/launch_options.hpp"
 #include "engine/platform/settings_store.hpp"
 #include "frame/ctrl_tutorial.hpp"
+#include "frame/game_registry.hpp"
 #include "services/analytics_manager.hpp"
 #include "texts/game_texts_container.hpp"
 #include "texts/texts.hpp"
@@ -22,10 +25,6 @@ namespace {
 // The championship draws from these, in this order.
 constexpr std::array<int, 14> kPoolCampeonato{14, 15, 16, 10, 8, 7, 11, 9, 1, 5, 13, 6, 12, 2};
 }  // namespace
-
-GameManager::GameManager()
-    : aNombresJuegos{"titulo_magicbox", "titulo_sumo_robots", "DotsAndBoxes", "SoS", "titulo_manotazos",
-                     "titulo_pinball", "titulo_asteroides", "titulo_duel", "titulo_hockey"} {}
 
 void GameManager::Awake() {
     if (Instance) {
@@ -58,11 +57,15 @@ void GameManager::LateUpdate() {
 }
 
 void GameManager::CargarJuegoAct() {
+    if (juegoAct != Juego::Championship && !GameRegistry::Current().Find(juegoAct)) {
+        // Nothing loads, so nothing is counted or reported either.
+        engine::Log::Warn("No game is built for ", JuegoName(juegoAct), "; nothing to load");
+        return;
+    }
     JugadoAJuego();
-    const int id = static_cast<int>(juegoAct);
-    if (id >= 1 && id <= kNumJuegos) {
+    if (juegoAct != Juego::Championship) {
         engine::SceneManager::LoadScene(JuegoScene(juegoAct));
-    } else if (juegoAct == Juego::Championship) {
+    } else {
         indexCampeonato = 0;
         modoCampeonato = true;
         puntosChampP1 = puntosChampP2 = 0;
@@ -122,8 +125,13 @@ void GameManager::RateNo() {
 }
 
 void GameManager::RandomizarJuegosCampeonato() {
-    std::vector<int> pool(kPoolCampeonato.begin(), kPoolCampeonato.end());
-    for (int round = 0; round < kRondasCampeonato; ++round) {
+    // Only built games: a round whose game has no scene could never be played.
+    std::vector<int> pool;
+    for (int id : kPoolCampeonato)
+        if (GameRegistry::Current().Find(static_cast<Juego>(id))) pool.push_back(id);
+    numRondasCampeonato = std::min(kRondasCampeonato, static_cast<int>(pool.size()));
+    aJuegosCampeonato = {};
+    for (int round = 0; round < numRondasCampeonato; ++round) {
         const int index = engine::Random::Range(0, static_cast<int>(pool.size()));
         aJuegosCampeonato[static_cast<std::size_t>(round)] = pool[static_cast<std::size_t>(index)];
         pool.erase(pool.begin() + index);
@@ -131,7 +139,7 @@ void GameManager::RandomizarJuegosCampeonato() {
 }
 
 void GameManager::CargarJuegoActTorneo() {
-    if (indexCampeonato >= kRondasCampeonato) {
+    if (indexCampeonato >= numRondasCampeonato) {
         engine::SceneManager::LoadScene("Scenes/FinChampionship");
         return;
     }
@@ -141,11 +149,7 @@ void GameManager::CargarJuegoActTorneo() {
 
 void GameManager::DebugPrint(const std::string& v) { engine::Log::Info("Debug: ", v); }
 
-engine::SpriteRef GameManager::Icono(Juego juego) const {
-    const int index = static_cast<int>(juego) - 1;
-    return index >= 0 && index < static_cast<int>(lIconosJuegos.size()) ? lIconosJuegos[static_cast<std::size_t>(index)]
-                                                                         : nullptr;
-}
+engine::SpriteRef GameManager::Icono(Juego juego) const { return GameRegistry::Current().Icono(juego); }
 
 nlohmann::json GameManager::DumpSection() const {
     const bool tutorialOpen = vTutorial && vTutorial->gameObject().activeSelf();
@@ -154,12 +158,17 @@ nlohmann::json GameManager::DumpSection() const {
             {"language", std::string(LanguageCodeName(language_))},
             {"modoCampeonato", modoCampeonato},
             {"indexCampeonato", indexCampeonato},
+            {"numRondasCampeonato", numRondasCampeonato},
             {"aJuegosCampeonato", aJuegosCampeonato},
             {"aCampeonRondasCampeonato", aCampeonRondasCampeonato},
             {"puntosChampP1", puntosChampP1},
             {"puntosChampP2", puntosChampP2},
             {"rateOpen", RateAbierto()},
             {"tutorialOpen", tutorialOpen}};
+}
+
+std::string Translated(const std::string& key) {
+    return GameManager::Instance ? GameManager::Instance->GetTraduccion(key) : key;
 }
 
 }  // namespace duo

@@ -1,6 +1,5 @@
 #pragma once
-// GameManager: the one application-wide object. It holds the game registry (title keys and icons), the
-// chosen game and play mode, the championship state, the current language and the text table; it loads
+// GameManager: the one application-wide object. It holds the chosen game and play mode, the championship state, the current language and the text table; it loads
 // the chosen game's scene, counts plays and reports them, opens the tutorial window and owns the prompt
 // that asks the player to rate the game. It lives on the persistent object of the first scene, with the
 // text container and the audio manager; a copy arriving with a reloaded first scene removes its object.
@@ -35,16 +34,14 @@ public:
     static inline const std::string PP_language = "idioma";
     static GameManager* Instance;
 
-    GameManager();
-
-    std::vector<std::string> aNombresJuegos;
-    std::vector<engine::SpriteRef> lIconosJuegos;
     ModoJuego modoJuegoAct = ModoJuego::Solo;
     Juego juegoAct = Juego::None;
     LanguageCode language_ = LanguageCode::EN;
     GameTextsContainer* textsContainer_ = nullptr;
     bool modoCampeonato = false;
     int indexCampeonato = 0;
+    // The rounds of this championship: seven, or as many as there are built games in the pool.
+    int numRondasCampeonato = kRondasCampeonato;
     std::array<int, kRondasCampeonato> aJuegosCampeonato{2, 5, 6, 7, 8, 9, 1};
     std::array<int, kRondasCampeonato> aCampeonRondasCampeonato{};
     int puntosChampP1 = 0;
@@ -64,7 +61,7 @@ public:
     void CargarJuegoActTorneo();
     static void DebugPrint(const std::string& v);
 
-    // The icon of a game id (index id - 1 of lIconosJuegos), or null.
+    // The icon of a built game (its record's), or null.
     engine::SpriteRef Icono(Juego juego) const;
 
     std::string DumpSectionName() const override { return "gameManager"; }
@@ -75,5 +72,9 @@ protected:
     void LateUpdate() override;
     void OnDestroy() override;
 };
+
+// The text of `key` in the current language, as GameManager::GetTraduccion gives it; the key itself while
+// there is no manager.
+std::string Translated(const std::string& key);
 
 }  // namespace duo

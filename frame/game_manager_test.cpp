@@ -4,6 +4,7 @@
 
 #include "frame/scene_names.hpp"
 #include "frame/game_manager.hpp"
+#include "frame/game_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "tests/frame_rig.hpp"
@@ -53,7 +54,7 @@ TEST(GameManagerTest, StoredLanguageThatNamesNoLanguageFallsBackToTheDevice) {
 
 TEST(GameManagerTest, EveryGameLoadCountsAndReportsAndAChampionshipCountsTwo) {
     FrameRig rig;
-    rig.Play(Juego::Hockey, ModoJuego::Solo);  // no scene yet: the load is logged and ignored
+    rig.Play(Juego::Hockey, ModoJuego::Solo);
     EXPECT_EQ(rig.settings().GetInt("num_juegos"), 1);
     rig.Play(Juego::Championship, ModoJuego::MultiLocal);
     EXPECT_EQ(rig.settings().GetInt("num_juegos"), 3);
@@ -62,13 +63,20 @@ TEST(GameManagerTest, EveryGameLoadCountsAndReportsAndAChampionshipCountsTwo) {
     EXPECT_EQ(manager.juegoAct, static_cast<Juego>(manager.aJuegosCampeonato[0]));
 }
 
-TEST(GameManagerTest, ChampionshipDrawsSevenDifferentGamesFromThePool) {
+TEST(GameManagerTest, ChampionshipDrawsDifferentBuiltGamesFromThePoolSevenAtMost) {
     FrameRig rig;
+    GameManager& manager = *GameManager::Instance;
     for (int draw = 0; draw < 50; ++draw) {
-        GameManager::Instance->RandomizarJuegosCampeonato();
-        std::set<int> games(GameManager::Instance->aJuegosCampeonato.begin(), GameManager::Instance->aJuegosCampeonato.end());
-        EXPECT_EQ(games.size(), 7u);
-        for (int excluded : {3, 4, 17, 18}) EXPECT_EQ(games.count(excluded), 0u);
+        manager.RandomizarJuegosCampeonato();
+        const auto rondas = manager.aJuegosCampeonato.begin() + manager.numRondasCampeonato;
+        const std::set<int> games(manager.aJuegosCampeonato.begin(), rondas);
+        EXPECT_EQ(games.size(), static_cast<std::size_t>(manager.numRondasCampeonato));
+        EXPECT_GE(manager.numRondasCampeonato, 3);
+        EXPECT_LE(manager.numRondasCampeonato, 7);
+        for (int id : games) {
+            EXPECT_NE(GameRegistry::Current().Find(static_cast<Juego>(id)), nullptr) << id;
+            for (int excluded : {3, 4, 17, 18}) EXPECT_NE(id, excluded);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The game ids and play modes. Their names travel as analytics values and scene lookups.
-#include <array>
+// The game ids and play modes. Their names travel as analytics values; what a built game is (its scene,
+// title, icon) is in its GameRecord.
 #include <cstdint>
 #include <string>
 
@@ -36,7 +36,5 @@ inline constexpr int kNumJuegos = 18;
 // "Hockey", "Championship", ...; "0" for None.
 std::string JuegoName(Juego juego);
 std::string ModoJuegoName(ModoJuego modo);
-// The scene loaded for a game id 1 to 18; empty for any other value.
-std::string JuegoScene(Juego juego);
 
 }  // namespace duo

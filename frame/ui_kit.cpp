@@ -69,4 +69,9 @@ engine::Image& MakeBackdrop(engine::Transform& parent, const std::string& name) 
 
 void FaceTop(engine::GameObject& object) { object.transform().SetLocalEulerAngles({0, 0, 180}); }
 
+void Replay(engine::GameObject& object) {
+    object.SetActive(false);
+    object.SetActive(true);
+}
+
 }  // namespace duo::ui

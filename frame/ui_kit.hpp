@@ -49,5 +49,7 @@ ButtonParts MakeButton(engine::Transform& parent, const std::string& name, glm::
 engine::Image& MakeBackdrop(engine::Transform& parent, const std::string& name = "Backdrop");
 // Turns an object towards the top player (180 degrees about the screen's normal).
 void FaceTop(engine::GameObject& object);
+// Deactivates and at once reactivates an object: its animators and effects play again from the start.
+void Replay(engine::GameObject& object);
 
 }  // namespace duo::ui

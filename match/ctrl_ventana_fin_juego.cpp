@@ -27,8 +27,8 @@ void Trigger(const engine::Ref<engine::Animator>& animator, const char* trigger)
 
 }  // namespace
 
-void Ctrl_VentanaFinJuego::SetResultado(const std::string& sJuego, const engine::SpriteRef& simgJuego, const std::string&,
-                                        int puntos2, int puntos1) {
+void Ctrl_VentanaFinJuego::SetResultado(const std::string& sJuego, const engine::SpriteRef& simgJuego, int puntos2,
+                                        int puntos1) {
     puntosP1 = puntos1;
     puntosP2 = puntos2;
     for (const auto* label : {&txtPuntos1, &txtPuntos1_1, &txtPuntos1_2, &txtPuntos2_1_mid}) Show(*label, puntos1);

@@ -42,8 +42,7 @@ public:
     engine::Ref<engine::GameObject> pUnJugador;
     engine::Ref<engine::Animator> animVentana;
 
-    void SetResultado(const std::string& sJuego, const engine::SpriteRef& simgJuego, const std::string& sWins, int puntos2,
-                      int puntos1);
+    void SetResultado(const std::string& sJuego, const engine::SpriteRef& simgJuego, int puntos2, int puntos1);
     void ClickHome();
     void CLickRestart();
     void NextChampGame();

@@ -1,19 +1,23 @@
 #include "match/match_controller.hpp"
 
-#include "frame/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/settings_store.hpp"
+#include "engine/ui/text.hpp"
+#include "frame/game_manager.hpp"
+#include "frame/game_registry.hpp"
+#include "frame/ui_kit.hpp"
 #include "match/ctrl_cuenta_atras.hpp"
 #include "match/ctrl_pausa.hpp"
-#include "frame/ctrl_tutorial.hpp"
 #include "match/ctrl_ventana_fin_juego.hpp"
 
 namespace duo {
 
-std::string MatchController::tituloJuego() const { return Ctrl_Tutorial::TituloJuego(juego()); }
+std::string MatchController::tituloJuego() const { return TituloJuego(juego()); }
 
 bool MatchController::solo() const { return GameManager::Instance && GameManager::Instance->modoJuegoAct == ModoJuego::Solo; }
+
+bool MatchController::SePuedePausar() const { return fase_ != MatchPhase::Preparing && fase_ != MatchPhase::Over; }
 
 void MatchController::Start() {
     if (GameManager::Instance) GameManager::Instance->juegoAct = juego();
@@ -29,7 +33,7 @@ void MatchController::Start() {
 }
 
 void MatchController::ComprobarTutorialVisto() {
-    if (engine::Settings().GetInt(tituloJuego(), 0) == 1) {
+    if (engine::Settings().GetInt(tituloJuego(), 0) == 1 || !GameManager::Instance) {
         TutorialVisto();
         return;
     }
@@ -40,36 +44,46 @@ void MatchController::ComprobarTutorialVisto() {
 }
 
 void MatchController::TutorialVisto() {
-    if (audio_cancion && AudioManager::Instance) {
-        asMusica = AudioManager::Instance->PlaySound(audio_cancion, 1, true);
+    if (audio_cancion) {
+        asMusica = PlayEffect(audio_cancion);
         if (engine::AudioSource* tune = asMusica.get()) tune->loop = true;
     }
     MostrarCuentaAtras();
 }
 
+void MatchController::CambiarFase(MatchPhase fase) {
+    if (fase_ != MatchPhase::Over) fase_ = fase;
+}
+
 void MatchController::MostrarCuentaAtras() {
-    if (Ctrl_CuentaAtras* countdown = ctrlCuentaAtras.get()) {
-        // Off and on again, so its animation plays from the start even if it was still showing.
-        countdown->gameObject().SetActive(false);
-        countdown->gameObject().SetActive(true);
-    }
+    if (terminado()) return;
+    CambiarFase(MatchPhase::Countdown);
+    if (Ctrl_CuentaAtras* countdown = ctrlCuentaAtras.get()) ui::Replay(countdown->gameObject());
 }
 
 void MatchController::Iniciar() {
-    iniciado = true;
-    comenzado_ = true;
+    if (fase_ != MatchPhase::Countdown) return;
+    CambiarFase(MatchPhase::Playing);
     IniciarJuego();
 }
 
-void MatchController::Pausar(bool pausado) { iniciado = !pausado && comenzado_ && !terminado_; }
+void MatchController::DetenerJuego() { CambiarFase(MatchPhase::BetweenPoints); }
+
+void MatchController::ReanudarJuego() { CambiarFase(MatchPhase::Playing); }
+
+void MatchController::Pausar(bool pausado) { pausado_ = pausado; }
+
+void MatchController::ClickPausa() {
+    if (vPausa && (vPausa->pausado || SePuedePausar())) vPausa->ClickPausa();
+}
 
 void MatchController::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && vPausa) vPausa->ClickPausa();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) ClickPausa();
     ActualizarPartida();
 }
 
 void MatchController::OnApplicationPause(bool paused) {
-    if (paused && vPausa && !vPausa->pausado && !terminado_) vPausa->ClickPausa();
+    if (paused && !pausado_) ClickPausa();
 }
 
 void MatchController::DetenerMusica(bool stopMusicChannel) {
@@ -77,25 +91,37 @@ void MatchController::DetenerMusica(bool stopMusicChannel) {
     if (stopMusicChannel && AudioManager::Instance) AudioManager::Instance->StopMusic(true);
 }
 
-void MatchController::Terminar(int puntosArriba, int puntosAbajo, const std::string& winnerText, bool requireRunning) {
-    if (terminado_ || (requireRunning && !iniciado)) return;
-    terminado_ = true;
-    iniciado = false;
+void MatchController::SetPuntos(Side side, int valor) {
+    puntos_[Index(side)] = valor;
+    if (engine::Text* label = etiquetas_[Index(side)].get()) label->text = std::to_string(valor);
+}
+
+void MatchController::MostrarPuntos(Side side, engine::Text& label) {
+    etiquetas_[Index(side)] = label;
+    label.text = std::to_string(puntos(side));
+}
+
+void MatchController::Terminar() {
+    if (terminado()) return;
+    fase_ = MatchPhase::Over;
     if (Ctrl_VentanaFinJuego* window = ventanaFin.get())
-        window->SetResultado(tituloJuego(), GameManager::Instance->Icono(juego()), winnerText, puntosArriba, puntosAbajo);
+        window->SetResultado(tituloJuego(), GameManager::Instance ? GameManager::Instance->Icono(juego()) : nullptr,
+                             PuntosArriba(), PuntosAbajo());
     StartCoroutine(EsperarYTerminar());
 }
 
 engine::Co MatchController::EsperarYTerminar() {
-    co_await engine::WaitForSeconds(1.5f);
+    co_await engine::WaitForSeconds(tEsperaFin);
     if (Ctrl_VentanaFinJuego* window = ventanaFin.get()) window->gameObject().SetActive(true);
 }
 
 nlohmann::json MatchController::DumpSection() const {
+    static constexpr const char* kFases[] = {"preparing", "countdown", "playing", "betweenPoints", "paused", "over"};
     const auto active = [](const auto& ref) { return ref && ref->gameObject().activeSelf(); };
-    return {{"iniciado", iniciado},
+    return {{"iniciado", iniciado()},
+            {"phase", kFases[static_cast<int>(fase())]},
             {"countdownActive", active(ctrlCuentaAtras)},
-            {"paused", vPausa && vPausa->pausado},
+            {"paused", pausado_},
             {"endWindowActive", active(ventanaFin)},
             {"top", PuntosArriba()},
             {"bottom", PuntosAbajo()}};

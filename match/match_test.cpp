@@ -13,12 +13,11 @@
 #include "match/ctrl_ventana_fin_juego.hpp"
 #include "match/test_match/ctrl_test_match.hpp"
 #include "services/analytics_manager.hpp"
-#include "tests/frame_rig.hpp"
+#include "tests/match_rig.hpp"
 
 namespace duo {
 namespace {
 
-using testing::FrameRig;
 using testing::FrameRigOptions;
 
 constexpr const char* kTestMatch = "Scenes/TestMatch";
@@ -26,22 +25,15 @@ constexpr const char* kTestMatch = "Scenes/TestMatch";
 // The test match started as the menu would start a game.
 class MatchTest : public ::testing::Test {
 protected:
-    explicit MatchTest(FrameRigOptions options = {}) : rig(options) { rig.RegisterScene(kTestMatch, BuildTestMatchScene); }
+    explicit MatchTest(FrameRigOptions options = {}) : rig(TestMatchRecord(), options) {}
 
     void Start(ModoJuego modo) {
         GameManager::Instance->modoJuegoAct = modo;
         GameManager::Instance->juegoAct = Juego::DotsBoxes;
         rig.LoadScene(kTestMatch);
     }
-    Ctrl_TestMatch& match() { return *rig.engine().FindComponent<Ctrl_TestMatch>(); }
-    void PlayUntilRunning() { ASSERT_TRUE(RunUntil([&] { return match().iniciado; }, 5)); }
-    template <class F> bool RunUntil(F done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (done()) return true;
-            rig.RunFrames(1);
-        }
-        return done();
-    }
+    Ctrl_TestMatch& match() { return rig.game(); }
+    void PlayUntilRunning() { ASSERT_TRUE(rig.RunUntilRunning()); }
     std::vector<nlohmann::json> Events() {
         std::vector<nlohmann::json> events;
         std::ifstream in(rig.dataDir() / "analytics.jsonl");
@@ -49,12 +41,12 @@ protected:
         return events;
     }
 
-    FrameRig rig;
+    testing::MatchRig<Ctrl_TestMatch> rig;
 };
 
 TEST_F(MatchTest, CountdownStartsPlayAndLeavesHalfASecondOfRealTimeLater) {
     Start(ModoJuego::MultiLocal);
-    EXPECT_FALSE(match().iniciado);
+    EXPECT_FALSE(match().iniciado());
     EXPECT_TRUE(rig.Find("pfCuentaAtras"));
     PlayUntilRunning();
     rig.RunSeconds(0.4);
@@ -68,12 +60,12 @@ TEST_F(MatchTest, EscapePausesAndResumesWithTimeScaleZeroWhilePaused) {
     PlayUntilRunning();
     rig.PressKey(engine::KeyCode::Escape);
     EXPECT_TRUE(match().vPausa->pausado);
-    EXPECT_FALSE(match().iniciado);
+    EXPECT_FALSE(match().iniciado());
     EXPECT_EQ(engine::Time::timeScale(), 0);
     rig.Press("BtnScoreBottom");  // refused while paused (and covered by the window)
     EXPECT_EQ(match().PuntosAbajo(), 0);
     rig.PressKey(engine::KeyCode::Escape);
-    EXPECT_TRUE(match().iniciado);
+    EXPECT_TRUE(match().iniciado());
     EXPECT_EQ(engine::Time::timeScale(), 1);
     rig.Press("BtnScoreBottom");
     EXPECT_EQ(match().PuntosAbajo(), 1);
@@ -86,7 +78,7 @@ TEST_F(MatchTest, RestartAndMenuResetTheTimeScale) {
     rig.Press("BtnRestart");
     rig.RunFrames(2);
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_FALSE(match().iniciado);  // a new match, from the start
+    EXPECT_FALSE(match().iniciado());  // a new match, from the start
     PlayUntilRunning();
     rig.Press("BtnPause");
     rig.Press("BtnMenu");
@@ -99,7 +91,7 @@ TEST_F(MatchTest, ResumingNeverStartsTheMatchDuringItsCountdownNorRevivesAnEnded
     Start(ModoJuego::MultiLocal);
     rig.PressKey(engine::KeyCode::Escape);  // during the countdown
     rig.PressKey(engine::KeyCode::Escape);
-    EXPECT_FALSE(match().iniciado);
+    EXPECT_FALSE(match().iniciado());
     rig.Press("BtnScoreBottom");
     EXPECT_EQ(match().PuntosAbajo(), 0);
     PlayUntilRunning();
@@ -107,7 +99,7 @@ TEST_F(MatchTest, ResumingNeverStartsTheMatchDuringItsCountdownNorRevivesAnEnded
     ASSERT_TRUE(match().terminado());
     match().Pausar(true);
     match().Pausar(false);
-    EXPECT_FALSE(match().iniciado);
+    EXPECT_FALSE(match().iniciado());
 }
 
 TEST_F(MatchTest, GoingToTheBackgroundPausesARunningMatch) {
@@ -144,17 +136,17 @@ TEST_F(MatchTest, FirstToThreeEndsOnceAndTheWindowShowsItsButtonsFourRealSeconds
 TEST_F(MatchTest, ADrawCrownsTheTopSide) {
     Start(ModoJuego::MultiLocal);
     Ctrl_VentanaFinJuego& window = *match().ventanaFin;
-    window.SetResultado("titulo_hockey", nullptr, "", 3, 3);
+    window.SetResultado("titulo_hockey", nullptr, 3, 3);
     window.gameObject().SetActive(true);
     rig.RunFrames(2);
     EXPECT_EQ(window.DumpSection()["crown"], 2);
 }
 
 TEST_F(MatchTest, SoloEndReportsTheResultAgainstTheComputer) {
-    ASSERT_TRUE(RunUntil([] { return AnalyticsManager::Instance->IsServiceReady(); }, 2));
+    ASSERT_TRUE(rig.RunUntil([] { return AnalyticsManager::Instance->IsServiceReady(); }, 2));
     Start(ModoJuego::Solo);
     PlayUntilRunning();
-    ASSERT_TRUE(RunUntil([&] { return match().terminado(); }, 20));  // the computer scores on its own
+    ASSERT_TRUE(rig.RunUntilOver(20));  // the computer scores on its own
     ASSERT_TRUE(rig.RunUntilActive("pfVentanaFin", 2));
     rig.RunFrames(2);
     const std::vector<nlohmann::json> events = Events();

@@ -23,6 +23,7 @@
 #include "match/ctrl_win_lose.hpp"
 #include "match/match_controller.hpp"
 #include "match/result_figures.hpp"
+#include "match/top_side.hpp"
 
 namespace duo {
 namespace {
@@ -31,17 +32,6 @@ using engine::Color;
 using engine::GameObject;
 using glm::vec2;
 using glm::vec3;
-
-// Hides its target while the computer plays the top side (the countdown's top copy faces nobody then).
-class OnlyAgainstHuman : public engine::Component {
-public:
-    engine::Ref<GameObject> target;
-
-protected:
-    void OnEnable() override {
-        if (target && GameManager::Instance) target->SetActive(GameManager::Instance->modoJuegoAct != ModoJuego::Solo);
-    }
-};
 
 engine::SpriteRef PauseIcon() {
     return engine::MakeSprite("pause_icon", 1, [](engine::SpritePainter& p) {
@@ -58,7 +48,6 @@ void BuildCountdown(GameObject& root) {
     engine::Transform& t = root.transform();
     engine::Text& bottom = ui::MakeText(t, "NumeroAbajo", {540, 700}, {700, 320}, "3", 260, palette::kInk, true);
     engine::Text& top = ui::MakeText(t, "NumeroArriba", {540, 1220}, {700, 320}, "3", 260, palette::kInk, true);
-    ui::FaceTop(top.gameObject());
     bottom.outlineWidth = top.outlineWidth = 6;
     bottom.outlineColor = top.outlineColor = palette::kBackground;
 
@@ -89,8 +78,7 @@ void BuildCountdown(GameObject& root) {
     }
     for (GameObject* label : {&bottom.gameObject(), &top.gameObject()}) clip->LocalScale(*label, pops);
     root.AddComponent<engine::Animator>().AddState("Cuenta", clip);
-    engine::Ref<GameObject> topRef(top.gameObject());
-    root.AddComponent<OnlyAgainstHuman>().target = topRef;
+    TopSide(top.gameObject(), SoloView::Hidden);
 }
 
 void BuildPauseWindow(GameObject& root) {
@@ -278,9 +266,9 @@ GameObject& InstantiateMatchWindows(engine::Scene& scene, MatchController& contr
     controller.ctrlCuentaAtras = countdown.GetComponent<Ctrl_CuentaAtras>();
     controller.vPausa = pause.GetComponent<Ctrl_Pausa>();
     controller.ventanaFin = end.GetComponent<Ctrl_VentanaFinJuego>();
-    engine::Ref<Ctrl_Pausa> pauseRef(controller.vPausa);
-    press.AddListener([pauseRef] {
-        if (pauseRef) pauseRef->ClickPausa();
+    engine::Ref<MatchController> controllerRef(controller);
+    press.AddListener([controllerRef] {
+        if (controllerRef) controllerRef->ClickPausa();
     });
     return canvas;
 }

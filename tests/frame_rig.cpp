@@ -3,20 +3,29 @@
 #include <gtest/gtest.h>
 
 #include "app/frame_scenes.hpp"
-#include "frame/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/launch_options.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_element.hpp"
-#include "frame/ctrl_tutorial.hpp"
+#include "frame/game_manager.hpp"
+#include "frame/game_registry.hpp"
+#include "games/built_games.hpp"
+#include "match/test_match/ctrl_test_match.hpp"
 
 namespace duo::testing {
 
-FrameRig::FrameRig(FrameRigOptions options) : TestRig(options) {
+FrameRig::FrameRig(FrameRigOptions options, std::vector<const GameRecord*> games) : TestRig(options) {
     engine().Service<engine::LaunchOptions>().analyticsUnavailable = !options.analyticsAvailable;
     engine().Service<engine::UIEventSystem>();
-    if (options.tutorialsSeen)
-        for (int id = 1; id <= kNumJuegos; ++id) settings().SetInt(Ctrl_Tutorial::TituloJuego(static_cast<Juego>(id)), 1);
+    std::vector<const GameRecord*> all = BuiltGames();
+    all.push_back(&TestMatchRecord());
+    all.insert(all.end(), games.begin(), games.end());
+    GameRegistry& registry = engine().Service<GameRegistry>();
+    for (const GameRecord* game : all) {
+        registry.Register(*game);
+        if (options.tutorialsSeen) settings().SetInt(std::string(game->titulo), 1);
+    }
     RegisterScene(kSplashScene, BuildSplashScene);
     RegisterScene(kMenuScene, BuildMenuScene);
     LoadScene(kSplashScene);
@@ -41,12 +50,28 @@ void FrameRig::Press(const std::string& name) {
     Tap(element->ScreenCenter());
 }
 
-bool FrameRig::RunUntilActive(const std::string& name, double seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 30) + 1; ++frame) {
-        if (engine::GameObject* found = Find(name); found && found->activeInHierarchy()) return true;
+std::string FrameRig::TextOf(const std::string& name) {
+    engine::GameObject* object = Find(name);
+    const engine::Text* label = object ? object->GetComponent<engine::Text>() : nullptr;
+    EXPECT_NE(label, nullptr) << "no active label named " << name;
+    return label ? label->text : "";
+}
+
+bool FrameRig::RunUntil(const std::function<bool()>& done, double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+        if (done()) return true;
         RunFrames(1);
     }
-    return false;
+    return done();
+}
+
+bool FrameRig::RunUntilActive(const std::string& name, double seconds) {
+    return RunUntil(
+        [&] {
+            engine::GameObject* found = Find(name);
+            return found && found->activeInHierarchy();
+        },
+        seconds);
 }
 
 }  // namespace duo::testing

@@ -1,29 +1,18 @@
 #pragma once
-// Every text key the game displays. The shipped text file must hold each of them in every language (a test
-// guards it), so a key added to the game goes here as well as into assets/Texts.csv.
+// Every text key the frame displays (menus, windows, shared labels); each game's own keys are in its
+// GameRecord. The shipped text file must hold each of them in every language (a test guards it), so a key
+// added to the frame goes here as well as into assets/Texts.csv.
 #include <array>
 #include <string_view>
 
 namespace duo {
 
 inline constexpr auto kRequiredTextKeys = std::to_array<std::string_view>({
-    // Game titles.
-    "titulo_magicbox", "titulo_sumo_robots", "titulo_manotazos", "titulo_pinball", "titulo_asteroides",
-    "titulo_duel", "titulo_hockey", "titulo_camellos", "titulo_hipopotamos", "titulo_pingpong",
-    "titulo_ninjas", "titulo_basket", "titulo_mates", "titulo_jetpack", "titulo_tortugas", "titulo_slingpuck",
-    // The title of a registry entry without a game (the developers' test match).
+    // The title of a match scene that stands in for no game (the developers' test match).
     "Sin nombre",
-    // Tutorial lessons, one per game.
-    "tuto_magicbox_1", "tuto_sumo_1", "tuto_manotazos_1", "tuto_pinball_1", "tuto_asteroides_1", "tuto_duel_1",
-    "tuto_hockey_1", "tuto_camellos_1", "tuto_hipopotamos", "tuto_pingpong", "tuto_ninjas", "tuto_basket",
-    "tuto_mates", "tuto_jetpack", "tuto_tortugas", "tuto_slingpuck",
-    // Duel: the signal word and its comma-separated look-alikes.
-    "disparo", "parecido_disparo",
-    // Round point.
-    "punto_player1",
     // Menu.
     "menu_todos_juegos", "menu_campeonato", "menu_ajustes", "menu_valorar", "menu_mas_juegos", "menu_elige_juego",
-    "menu_volver", "modo_1_jugador", "modo_2_jugadores", "modo_campeonato", "modo_juego_libre", "modo_elige",
+    "menu_volver", "menu_proximamente", "modo_1_jugador", "modo_2_jugadores", "modo_campeonato", "modo_juego_libre", "modo_elige",
     // More-games page.
     "mas_juegos_titulo", "mas_juegos_texto",
     // Rate prompt.

@@ -2,17 +2,14 @@
 // Ctrl_GameHockey: the air-hockey match. Side 1 is the top half (the computer's in Solo), side 2 the
 // bottom half; goal 1 is side 1's own goal. A goal scores for the other side and takes the puck off the
 // table; 1 s of real time later the side that conceded serves from its serve point after a full
-// countdown, or, once a side has numGoles goals, the result goes to the end window, which opens 1.5 s
-// later. No time limit, no music.
+// countdown, or, once a side has numGoles goals, the match ends and the end window opens 1.5 s later.
+// No time limit, no music.
 //
-// Lifecycle, on the match framework: Preparar shows 0 : 0, places mallets and puck for a serve by a side
-// drawn at random and takes the puck off the table; the countdown's end (Iniciar) puts the puck back and
-// EsperarYInicio lets the mallets go 0.5 s of real time later. The end check (Reiniciar) runs during the
-// wait after a goal, while iniciado is false, so it ends the match with requireRunning = false.
+// Lifecycle: Preparar places mallets and puck for a serve by a side drawn at random and takes the puck off
+// the table; each countdown's end (IniciarJuego) puts the puck back and holds play still until
+// EsperarYInicio lets the mallets go 0.5 s of real time later (after the pause window, if it is open).
 //
 // Choices:
-// - The serve delay: if the pause window is open when the half second is over, play starts when it
-//   closes (Pausar) rather than behind the window.
 // - Possession limit: a puck that stays in one half for tPosesionMax seconds of play is taken from that
 //   side and served by the other, as a goal would be but with no point. Without it a player who leaves a
 //   resting puck alone stalls the match for good (the computer guards its goal while the puck is in the
@@ -22,20 +19,17 @@
 //   equal (the engine's waits allow for rounding in the same way), so sums of frame times that land on
 //   0.5 s count as 0.5 s.
 // - A banner shows "Goal!" in the scorer's colour, and the possession message, to each human player.
-#include <string>
-
 #include "engine/audio/audio_clip.hpp"
-#include "engine/core/color.hpp"
 #include "engine/core/ref.hpp"
 #include "match/match_controller.hpp"
 
 namespace engine {
 class GameObject;
-class Text;
-}  // namespace engine
+}
 
 namespace duo {
 
+class Banner;
 class Ctrl_HockeyPlayer;
 class Ctrl_HockeyPuck;
 
@@ -45,24 +39,19 @@ public:
 
     engine::Ref<Ctrl_HockeyPlayer> player1, player2;
     engine::Ref<Ctrl_HockeyPuck> puck;
-    engine::Ref<engine::Text> txtPuntos1, txtPuntos2;
     engine::Ref<engine::GameObject> posIni1, posIni2;
     engine::Ref<engine::GameObject> imgCentro;  // the centre-line marker, for the possession limit
     engine::AudioClipRef audioGolpe, audioGol, audioInicio, audioCambio;
+    engine::Ref<Banner> aviso;
+    int numGoles = 5;
     float tPosesionMax = 7;
-    // The banner: its object (whose animator plays on activation) and its text for each side.
-    engine::Ref<engine::GameObject> goAviso;
-    engine::Ref<engine::Text> txtAviso1, txtAviso2;
 
     void Gol(int iPorteria);
     void SonidoHolpe();
     void FueraCampo();
     void Reiniciar(int saque, bool primero);
-    void ActualizarPuntos();
 
     Juego juego() const override { return Juego::Hockey; }
-    int PuntosArriba() const override { return puntosP1; }
-    int PuntosAbajo() const override { return puntosP2; }
 
 protected:
     void Preparar() override;
@@ -75,11 +64,7 @@ private:
     // The side whose half the puck is in (the centre line counts as side 1's).
     int LadoDelDisco() const;
     void CambioPosesion(int lado);
-    void MostrarAviso(const std::string& key, engine::Color color);
 
-    int puntosP1 = 0;
-    int puntosP2 = 0;
-    int numGoles = 5;
     float tUltimoGolpe = -1;
     int ladoPosesion = 0;  // 0 until play starts
     float tPosesion = 0;

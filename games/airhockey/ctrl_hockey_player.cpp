@@ -1,31 +1,30 @@
 #include "games/airhockey/ctrl_hockey_player.hpp"
 
-#include <algorithm>
-
-#include "frame/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "games/airhockey/ctrl_game_hockey.hpp"
+#include "match/cpu_turns.hpp"
 
 namespace duo {
-
-using engine::TouchPhase;
 
 void Ctrl_HockeyPlayer::Awake() {
     body = GetComponent<engine::Rigidbody2D>();
     posIni = posObj = Posicion();
+    dedos = FingerClaim(lado());
 }
 
 void Ctrl_HockeyPlayer::Start() {
-    camera = engine::Camera::main();
-    if (numJugador == 1 && GameManager::Instance && GameManager::Instance->modoJuegoAct == ModoJuego::Solo) {
-        controladoCPU = true;
-        IACalculasPosObj();
-        StartCoroutine(EsperarIACalculasPos());
-    }
+    if (lado() != Side::Top || !ctrlGame || !ctrlGame->solo()) return;
+    controladoCPU = true;
+    IACalculasPosObj();
+    // Guarding re-aims every frame; going for the puck, once per decision time.
+    StartCoroutine(TurnosCpu(
+        ctrlGame,
+        [this] { return cpuDefendiendo ? engine::EndOfFrame() : engine::WaitForSecondsRealtime(kTDecision); },
+        [this] { IACalculasPosObj(); }));
 }
 
 glm::vec3 Ctrl_HockeyPlayer::Posicion() const {
@@ -33,7 +32,7 @@ glm::vec3 Ctrl_HockeyPlayer::Posicion() const {
     return body ? glm::vec3(body->position(), z) : transform().position();
 }
 
-bool Ctrl_HockeyPlayer::EnJuego() const { return ctrlGame && ctrlGame->iniciado; }
+bool Ctrl_HockeyPlayer::EnJuego() const { return ctrlGame && ctrlGame->iniciado(); }
 
 void Ctrl_HockeyPlayer::Reiniciar() {
     if (!body) return;
@@ -43,40 +42,16 @@ void Ctrl_HockeyPlayer::Reiniciar() {
 }
 
 void Ctrl_HockeyPlayer::Update() {
-    mover = false;
-    if (controladoCPU) {
-        mover = true;
-    } else if (camera) {
-        // Every touch is looked at, so that each finger's start and end are registered; the first one
-        // accepted steers.
-        for (const engine::Touch& touch : engine::Input::touches()) {
-            if (!TouchDentroArea(touch) || mover) continue;
-            posObj = camera->ScreenToWorldPoint({touch.position, kProfundidadToque});
+    mover = controladoCPU;
+    if (!controladoCPU) {
+        const HalfScreen mitades(imgCentro, kMargenCentro);
+        if (const engine::Touch* dedo = dedos.Update(engine::Input::touches(), mitades)) {
+            if (const engine::Camera* camera = engine::Camera::main())
+                posObj = camera->ScreenToWorldPoint({dedo->position, kProfundidadToque});
             mover = true;
         }
     }
     if (!EnJuego() && body) body->SetVelocity({0, 0});
-}
-
-bool Ctrl_HockeyPlayer::TouchDentroArea(const engine::Touch& touch) {
-    const float centro = camera && imgCentro ? camera->WorldToScreenPoint(imgCentro->transform().position()).y : 0;
-    const float y = touch.position.y;
-    const bool enArea = numJugador == 1 ? y > centro + kMargenCentro : y < centro - kMargenCentro;
-    const auto id = std::find(lIdsTouchesValidos.begin(), lIdsTouchesValidos.end(), touch.fingerId);
-    const bool valido = id != lIdsTouchesValidos.end();
-    switch (touch.phase) {
-        case TouchPhase::Began:
-            if (enArea && !valido) lIdsTouchesValidos.push_back(touch.fingerId);
-            return enArea;
-        case TouchPhase::Ended:
-        case TouchPhase::Canceled:
-            if (valido) lIdsTouchesValidos.erase(id);
-            return enArea;
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary:
-            return valido;
-    }
-    return false;
 }
 
 void Ctrl_HockeyPlayer::FixedUpdate() {
@@ -122,16 +97,6 @@ void Ctrl_HockeyPlayer::IACalculasPosObj() {
     else
         posObj = disco;
     cpuDefendiendo = false;
-}
-
-engine::Co Ctrl_HockeyPlayer::EsperarIACalculasPos() {
-    for (;;) {
-        if (cpuDefendiendo)
-            co_await engine::EndOfFrame();
-        else
-            co_await engine::WaitForSecondsRealtime(kTDecision);
-        IACalculasPosObj();
-    }
 }
 
 }  // namespace duo

@@ -2,39 +2,33 @@
 // Ctrl_HockeyPlayer: one mallet, a dynamic 2D body moved by setting its velocity towards a target point
 // (posObj), so it hits the puck through ordinary collisions. numJugador 1 is the top half, 2 the bottom.
 //
-// - A human mallet follows the first touch, in the input's order, that steers it (TouchDentroArea): a
-//   finger that went down in its half more than kMargenCentro pixels from the centre line steers it
-//   wherever it goes; the band on either side of the line steers nothing. With no such touch it stops at
-//   the next physics step. The centre line's screen height comes from the marker imgCentro through the
-//   main camera.
+// - A human mallet follows its side's finger (FingerClaim): a finger that went down in its half more than
+//   kMargenCentro pixels from the centre line steers it wherever it goes; the band on either side of the
+//   line steers nothing. With no such finger it stops at the next physics step. The centre line's screen
+//   height comes from the marker imgCentro through the main camera.
 // - In Solo the top mallet is the computer's: it guards its goal (kDistGuardia in front of it, on the line
 //   to the puck, re-aimed every frame, slowing to kVelGuardia near the guard point) while the puck is in
 //   the other half, and goes for the puck in its own half, re-aiming only every kTDecision seconds of
 //   real time (the first time it finds itself within kDistDisparo of its target, it keeps that target
-//   for one more turn).
+//   for one more turn). Its turns (TurnosCpu) wait while play is stopped and end with the match.
 // - Moving: kVelMover units a second towards the target; a mallet closer to it than one step lands on it
 //   and stops, so it never shakes about it. While the match is not running it stands still.
 // - The target is never clamped: the table's walls and the barriers keep each mallet in its own half.
 //
 // Choices:
 // - Its body and start point are taken on Awake, before any Start, so that the match controller's first
-//   serve (in its Start) finds them; the camera and the computer's decision loop come in Start.
-// - Every touch of the frame goes through TouchDentroArea, also those after the one that steers, and a
-//   finger id is forgotten when its touch ends or is cancelled. Ids come back for new touches: an end
-//   left unregistered would let a later finger that went down elsewhere (the other player's) steer this
-//   mallet. So a second finger that went down in the area while the first steered also takes over when
-//   the first is lifted.
+//   serve (in its Start) finds them; the computer's decision loop comes in Start.
+// - A second finger that went down in the half while the first steered takes over when the first is
+//   lifted.
 #include <glm/glm.hpp>
-#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "match/sides.hpp"
 
 namespace engine {
-class Camera;
 class GameObject;
 class Rigidbody2D;
-struct Touch;
 }  // namespace engine
 
 namespace duo {
@@ -64,7 +58,6 @@ public:
 
     // Back on the start point, at rest, aiming at it.
     void Reiniciar();
-    bool TouchDentroArea(const engine::Touch& touch);
     // One physics step of movement towards `position`.
     void MoverHaciaPos(const glm::vec3& position);
     // One decision of the computer opponent.
@@ -77,14 +70,13 @@ protected:
     void FixedUpdate() override;
 
 private:
-    engine::Co EsperarIACalculasPos();
     bool EnJuego() const;
     glm::vec3 Posicion() const;
+    Side lado() const { return numJugador == 1 ? Side::Top : Side::Bottom; }
 
     engine::Ref<engine::Rigidbody2D> body;
-    engine::Ref<engine::Camera> camera;
     glm::vec3 posIni{0, 0, 0};
-    std::vector<int> lIdsTouchesValidos;
+    FingerClaim dedos{Side::Bottom};
     bool mover = false;
 };
 

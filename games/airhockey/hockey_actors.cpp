@@ -12,6 +12,7 @@
 #include "games/airhockey/ctrl_hockey_puck.hpp"
 #include "games/airhockey/hockey_look.hpp"
 #include "games/airhockey/hockey_table.hpp"
+#include "match/table_parts.hpp"
 
 namespace duo {
 
@@ -28,7 +29,7 @@ constexpr vec2 kShadowOffset{0.07f, -0.12f};
 // A disc (or ring) `diameter` across on the actor.
 engine::ShapeRenderer& Disc(GameObject& actor, const std::string& name, vec2 at, ShapeKind kind, float diameter,
                             Color color, int order = look::kOrderActor) {
-    return look::AddShape(actor.transform(), name, at, kind, {diameter, diameter}, color, order);
+    return AddShape(actor.transform(), name, at, kind, {diameter, diameter}, color, order);
 }
 
 engine::Rigidbody2D& Body(GameObject& object, float mass, float radius, const engine::PhysicsMaterial2D& material) {

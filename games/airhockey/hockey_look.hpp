@@ -8,16 +8,8 @@
 // puck keeps its bounce off a mallet too). Livelier rails made a puck squeezed between a mallet and a
 // wall shoot off wildly, often into the squeezing side's own goal. Mallets do not bounce themselves:
 // pressed against a barrier they stay flat on it. They grip a little more, so a glancing hit can steer.
-#include <glm/glm.hpp>
-#include <string>
-
-#include "frame/palette.hpp"
 #include "engine/physics2d/physics_material_2d.hpp"
-#include "engine/render/shape_renderer.hpp"
-
-namespace engine {
-class Transform;
-}
+#include "frame/palette.hpp"
 
 namespace duo::hockey::look {
 
@@ -50,9 +42,5 @@ inline constexpr int kOrderEffect = 6;
 inline constexpr engine::PhysicsMaterial2D kWallMaterial{.friction = 0.05f, .bounciness = 0.75f};
 inline constexpr engine::PhysicsMaterial2D kPuckMaterial{.friction = 0.05f, .bounciness = 0.75f};
 inline constexpr engine::PhysicsMaterial2D kMalletMaterial{.friction = 0.2f, .bounciness = 0};
-
-// A flat shape on a new child of `parent`, at `at` in the parent's space.
-engine::ShapeRenderer& AddShape(engine::Transform& parent, const std::string& name, glm::vec2 at,
-                                engine::ShapeKind kind, glm::vec2 size, Color color, int order);
 
 }  // namespace duo::hockey::look

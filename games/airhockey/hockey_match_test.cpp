@@ -23,7 +23,7 @@ using testing::HockeyRig;
 class HockeyMatchTest : public ::testing::Test {
 protected:
     void Start(ModoJuego modo = ModoJuego::MultiLocal) {
-        rig.Play(Juego::Hockey, modo);
+        rig.Play(modo);
         ASSERT_TRUE(rig.RunUntilRunning());
     }
     bool CountdownShowing() { return rig.game().ctrlCuentaAtras->gameObject().activeSelf(); }
@@ -41,19 +41,19 @@ protected:
 };
 
 TEST_F(HockeyMatchTest, FirstRunShowsNoughtsAndHoldsThePuckOffTheTableOnAServePoint) {
-    rig.Play(Juego::Hockey, ModoJuego::MultiLocal);
-    EXPECT_EQ(rig.game().txtPuntos1->text, "0");
-    EXPECT_EQ(rig.game().txtPuntos2->text, "0");
+    rig.Play(ModoJuego::MultiLocal);
+    EXPECT_EQ(rig.TextOf("PuntosArriba"), "0");
+    EXPECT_EQ(rig.TextOf("PuntosAbajo"), "0");
     EXPECT_FALSE(rig.puck().gameObject().activeSelf());
     const glm::vec2 at = rig.puckBody().position();
     EXPECT_TRUE(at == ServePoint(1) || at == ServePoint(2));
     EXPECT_TRUE(CountdownShowing());
     ASSERT_TRUE(rig.RunUntil([&] { return rig.puck().gameObject().activeSelf(); }, 4));
-    EXPECT_FALSE(rig.game().iniciado);  // the serve delay
+    EXPECT_FALSE(rig.game().iniciado());  // the serve delay
     rig.RunSeconds(0.4);
-    EXPECT_FALSE(rig.game().iniciado);
+    EXPECT_FALSE(rig.game().iniciado());
     rig.RunSeconds(0.15);
-    EXPECT_TRUE(rig.game().iniciado);
+    EXPECT_TRUE(rig.game().iniciado());
 }
 
 // For each goal: who scores, which label, which serve point, and the colour of the burst.
@@ -70,12 +70,12 @@ TEST_F(HockeyMatchTest, AGoalScoresForTheOtherSideAndTheSideThatConcededServesAf
         ASSERT_TRUE(rig.ScoreInto(c.porteria));
         EXPECT_EQ(rig.game().PuntosArriba(), c.arriba);
         EXPECT_EQ(rig.game().PuntosAbajo(), c.abajo);
-        EXPECT_EQ(rig.game().txtPuntos1->text, std::to_string(c.arriba));
-        EXPECT_EQ(rig.game().txtPuntos2->text, std::to_string(c.abajo));
+        EXPECT_EQ(rig.TextOf("PuntosArriba"), std::to_string(c.arriba));
+        EXPECT_EQ(rig.TextOf("PuntosAbajo"), std::to_string(c.abajo));
         const nlohmann::json dump = rig.game().DumpSection();
         EXPECT_EQ(dump["top"], c.arriba);
         EXPECT_EQ(dump["bottom"], c.abajo);
-        EXPECT_FALSE(rig.game().iniciado);
+        EXPECT_FALSE(rig.game().iniciado());
         EXPECT_FALSE(rig.puck().gameObject().activeSelf());
         auto* burst = rig.engine().FindComponent<engine::ParticleSystem>();
         ASSERT_NE(burst, nullptr);
@@ -99,7 +99,7 @@ TEST_F(HockeyMatchTest, TheFifthGoalShowsAtOnceAndTheEndWindowOpensAboutTwoAndAH
         ASSERT_TRUE(rig.RunUntilRunning());
         ASSERT_TRUE(rig.ScoreInto(2));
     }
-    EXPECT_EQ(rig.game().txtPuntos1->text, "5");
+    EXPECT_EQ(rig.TextOf("PuntosArriba"), "5");
     bool countdown = false;
     for (int frame = 0; frame < 72; ++frame) {  // 2.4 s
         rig.RunFrames(1);
@@ -142,7 +142,7 @@ TEST_F(HockeyMatchTest, APuckBouncingOffTheWallsSoundsAndLeavingTheFieldOnlyWrit
     rig.puckBody().SetPosition({8, 0});  // beyond the wall, off the table
     rig.RunFrames(2);
     EXPECT_TRUE(engine::Log::Contains("Fuera campo"));
-    EXPECT_TRUE(rig.game().iniciado);
+    EXPECT_TRUE(rig.game().iniciado());
     EXPECT_EQ(rig.game().PuntosArriba() + rig.game().PuntosAbajo(), 0);
 }
 
@@ -154,20 +154,20 @@ TEST_F(HockeyMatchTest, APuckLeftInOneHalfTooLongIsServedByTheOtherSideWithNoPoi
     EXPECT_TRUE(rig.puck().gameObject().activeSelf());
     rig.RunSeconds(0.2);
     EXPECT_FALSE(rig.puck().gameObject().activeSelf());
-    EXPECT_FALSE(rig.game().iniciado);
+    EXPECT_FALSE(rig.game().iniciado());
     ASSERT_TRUE(rig.RunUntil([&] { return CountdownShowing(); }, 1.1));
     EXPECT_EQ(rig.puckBody().position(), ServePoint(1));
     EXPECT_EQ(rig.game().PuntosArriba() + rig.game().PuntosAbajo(), 0);
 }
 
 TEST_F(HockeyMatchTest, APauseOpenedDuringTheServeDelayHoldsPlayUntilItCloses) {
-    rig.Play(Juego::Hockey, ModoJuego::MultiLocal);
+    rig.Play(ModoJuego::MultiLocal);
     ASSERT_TRUE(rig.RunUntil([&] { return rig.puck().gameObject().activeSelf(); }, 4));
     rig.PressKey(engine::KeyCode::Escape);
     rig.RunSeconds(1);
-    EXPECT_FALSE(rig.game().iniciado);
+    EXPECT_FALSE(rig.game().iniciado());
     rig.PressKey(engine::KeyCode::Escape);
-    EXPECT_TRUE(rig.game().iniciado);
+    EXPECT_TRUE(rig.game().iniciado());
 }
 
 TEST_F(HockeyMatchTest, TheTableSetsItsLayersApartOnlyWhileItIsLoaded) {

@@ -17,7 +17,7 @@ constexpr float kLine = 960;
 class HockeyPlayerTest : public ::testing::Test {
 protected:
     void Start(ModoJuego modo) {
-        rig.Play(Juego::Hockey, modo);
+        rig.Play(modo);
         ASSERT_TRUE(rig.RunUntilRunning());
         // The puck out of the way, at rest, so that no mallet meets it.
         rig.puckBody().SetPosition({-3.8f, 0});
@@ -122,7 +122,7 @@ TEST_F(HockeyPlayerTest, AFingerIdThatComesBackFromElsewhereDoesNotSteer) {
 }
 
 TEST_F(HockeyPlayerTest, MalletsStandStillWhileTheMatchIsNotRunning) {
-    rig.Play(Juego::Hockey, ModoJuego::MultiLocal);
+    rig.Play(ModoJuego::MultiLocal);
     rig.TouchDown(1, {300, 500});
     rig.TouchDown(2, {800, 1400});
     ASSERT_TRUE(rig.RunUntil([&] { return rig.puck().gameObject().activeSelf(); }, 4));  // the countdown

@@ -1,14 +1,11 @@
 #include "games/airhockey/hockey_scene.hpp"
 
-#include <memory>
+#include <array>
+#include <string_view>
 
-#include "frame/ui_kit.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/ui/canvas_group.hpp"
-#include "engine/ui/text.hpp"
+#include "frame/icon_painting.hpp"
 #include "games/airhockey/ctrl_game_hockey.hpp"
 #include "games/airhockey/ctrl_hockey_player.hpp"
 #include "games/airhockey/ctrl_hockey_puck.hpp"
@@ -16,71 +13,18 @@
 #include "games/airhockey/hockey_look.hpp"
 #include "games/airhockey/hockey_sounds.hpp"
 #include "games/airhockey/hockey_table.hpp"
-#include "match/match_windows.hpp"
+#include "match/banner.hpp"
+#include "match/match_scene.hpp"
+#include "match/top_side.hpp"
 
 namespace duo {
 
 namespace {
 
-using engine::GameObject;
-using glm::vec3;
-
-// Each side's score beside the centre line, on the left (the pause button sits on the right), translucent
-// so that the puck shows through it.
-void MakeScores(engine::Transform& hud, Ctrl_GameHockey& game) {
-    engine::Text& top =
-        ui::MakeText(hud, "Puntos1", {130, 1085}, {200, 170}, "0", 150, palette::kTop.WithAlpha(0.8f), true);
-    ui::FaceTop(top.gameObject());
-    engine::Text& bottom =
-        ui::MakeText(hud, "Puntos2", {130, 835}, {200, 170}, "0", 150, palette::kBottom.WithAlpha(0.8f), true);
-    game.txtPuntos1 = top;
-    game.txtPuntos2 = bottom;
-}
-
-// The banner over each half: it pops in, holds and fades out, in real time, whenever it is activated.
-void MakeBanner(engine::Transform& hud, Ctrl_GameHockey& game) {
-    GameObject& banner = ui::MakeNode(hud, "Aviso", {0, 0});
-    auto& fade = banner.AddComponent<engine::CanvasGroup>();
-    fade.blocksRaycasts = false;
-    engine::Text* labels[2];
-    for (int side = 1; side <= 2; ++side) {
-        engine::Text& label = ui::MakeText(banner.transform(), side == 1 ? "Arriba" : "Abajo",
-                                           {540, side == 1 ? 1490 : 430}, {900, 220}, "", 130, palette::kInk, true);
-        label.outlineWidth = 8;
-        label.outlineColor = hockey::look::kBackground;
-        if (side == 1) ui::FaceTop(label.gameObject());
-        labels[side - 1] = &label;
-    }
-    game.txtAviso1 = labels[0];
-    game.txtAviso2 = labels[1];
-    game.goAviso = banner;
-
-    auto clip = std::make_shared<engine::AnimationClip>("aviso", 1.4f);
-    for (engine::Text* label : labels)
-        clip->LocalScale(label->gameObject(), {{0, vec3(0.5f)}, {0.15f, vec3(1.15f)}, {0.3f, vec3(1)}},
-                         engine::Interpolation::Smooth);
-    engine::Ref<engine::CanvasGroup> fadeRef(fade);
-    clip->Float({{0, 1}, {1.1f, 1}, {1.4f, 0}}, [fadeRef](const float& alpha) {
-        if (fadeRef) fadeRef->alpha = alpha;
-    });
-    clip->Active(banner, {{0, true}, {1.4f, false}});
-    auto& animator = banner.AddComponent<engine::Animator>();
-    animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;
-    animator.AddState("Aviso", clip);
-    banner.SetActive(false);
-}
-
-}  // namespace
-
 void BuildHockeyScene(engine::Scene& scene) {
-    GameObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetLocalPosition({0, 0, -10});
-    camera.AddComponent<engine::Camera>().backgroundColor = hockey::look::kBackground;
-
+    auto [game, camera, hud] = StartMatchScene<Ctrl_GameHockey>(scene, {hockey::look::kBackground}, "Ctrl_GameHockey");
     const HockeyTable table = BuildHockeyTable(scene);
     engine::Transform& mesa = table.mesa.transform();
-    auto& game = scene.CreateObject("Ctrl_GameHockey").AddComponent<Ctrl_GameHockey>();
     Ctrl_HockeyPuck& puck = MakeHockeyPuck(mesa, table.saque1);
     puck.ctrlGame = game;
     Ctrl_HockeyPlayer* mallets[2] = {&MakeHockeyMallet(mesa, 1), &MakeHockeyMallet(mesa, 2)};
@@ -102,10 +46,39 @@ void BuildHockeyScene(engine::Scene& scene) {
     game.audioInicio = HockeySounds::Inicio();
     game.audioCambio = HockeySounds::Cambio();
 
-    engine::Transform& hud = ui::MakeCanvas(scene, "HockeyHUD", 0).transform();
-    MakeScores(hud, game);
-    MakeBanner(hud, game);
-    InstantiateMatchWindows(scene, game);
+    // Each side's score beside the centre line, on the left (the pause button sits on the right),
+    // translucent so that the puck shows through it.
+    MakeScorePair(hud, game, {.bottom = {130, 835}, .top = {130, 1085}, .alpha = 0.8f});
+    game.aviso = MakeBanner(hud, {.outline = hockey::look::kBackground});
+}
+
+void PintarIcono(engine::SpritePainter& p) {
+    using engine::Color;
+    icon::Tile(p, Color::Hex(0x0096c7));
+    p.Rect({0, 0}, {0.62f, 0.8f}, Color::Hex(0xe0f4ff), 0.14f);
+    p.Rect({0, 0}, {0.62f, 0.02f}, palette::kBottom);
+    p.Ring({0, 0}, 0.1f, 0.02f, palette::kBottom);
+    p.Circle({0.1f, -0.2f}, 0.11f, palette::kBottom);
+    p.Circle({0.1f, -0.2f}, 0.05f, Color::Hex(0xffa589));
+    p.Circle({-0.08f, 0.16f}, 0.07f, icon::kDark);
+}
+
+constexpr auto kTextos = std::to_array<std::string_view>({
+    "hockey_gol",     // the goal banner
+    "hockey_cambio",  // the banner when the puck changes sides for being held too long
+});
+
+}  // namespace
+
+const GameRecord& HockeyRecord() {
+    static const GameRecord record{.juego = Juego::Hockey,
+                                   .escena = "Scenes/Hockey",
+                                   .construir = BuildHockeyScene,
+                                   .titulo = "titulo_hockey",
+                                   .leccion = "tuto_hockey_1",
+                                   .pintarIcono = PintarIcono,
+                                   .textos = kTextos};
+    return record;
 }
 
 }  // namespace duo

@@ -1,11 +1,10 @@
 #pragma once
-// The scene of the game: its table, actors, labels, sounds and the shared match windows.
-namespace engine {
-class Scene;
-}
+// The game's record (id, scene, title, lesson, icon, text keys) and the scene it builds: its table,
+// actors, labels, sounds and the shared match windows.
+#include "frame/game_record.hpp"
 
 namespace duo {
 
-void BuildHockeyScene(engine::Scene& scene);
+const GameRecord& HockeyRecord();
 
 }  // namespace duo

@@ -13,6 +13,7 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "games/airhockey/hockey_look.hpp"
+#include "match/table_parts.hpp"
 
 namespace duo {
 
@@ -21,7 +22,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::ShapeKind;
 using glm::vec2;
-using look::AddShape;
 
 namespace {
 
@@ -73,9 +73,8 @@ std::vector<vec2> HalfOutline(float side) {
 }
 
 GameObject& Node(engine::Transform& parent, const std::string& name, vec2 at, int layer = kLayerTable) {
-    GameObject& object = parent.gameObject().scene().CreateObject(name, &parent);
+    GameObject& object = MakeChild(parent, name, at);
     object.SetLayer(layer);
-    object.transform().SetLocalPosition({at, 0});
     return object;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // For the game's tests: the application frame with the air-hockey scene registered, and the moves a test
 // makes on the table (a shot into a goal, a finger at a world point).
-#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 
@@ -15,33 +14,18 @@
 #include "games/airhockey/ctrl_hockey_puck.hpp"
 #include "games/airhockey/hockey_scene.hpp"
 #include "games/airhockey/hockey_table.hpp"
-#include "tests/frame_rig.hpp"
+#include "tests/match_rig.hpp"
 
 namespace duo::testing {
 
-class HockeyRig : public FrameRig {
+class HockeyRig : public MatchRig<Ctrl_GameHockey> {
 public:
-    explicit HockeyRig(FrameRigOptions options = {}) : FrameRig(options) {
-        RegisterScene("Scenes/Hockey", BuildHockeyScene);
-    }
+    explicit HockeyRig(FrameRigOptions options = {}) : MatchRig(HockeyRecord(), options) {}
 
-    Ctrl_GameHockey& game() { return *engine().FindComponent<Ctrl_GameHockey>(); }
     Ctrl_HockeyPuck& puck() { return *game().puck; }
     engine::Rigidbody2D& puckBody() { return *puck().GetComponent<engine::Rigidbody2D>(); }
     Ctrl_HockeyPlayer& mallet(int numJugador) { return *(numJugador == 1 ? game().player1 : game().player2); }
     engine::Rigidbody2D& malletBody(int numJugador) { return *mallet(numJugador).GetComponent<engine::Rigidbody2D>(); }
-
-    // Runs frames until `done` holds (checked before each frame); answers whether it did in time.
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
-            if (done()) return true;
-            RunFrames(1);
-        }
-        return done();
-    }
-    bool RunUntilRunning(double seconds = 5) {
-        return RunUntil([this] { return game().iniciado; }, seconds);
-    }
 
     // The puck put just past the line of goal `porteria` (1: the top one), sliding in: out of every
     // mallet's reach, so a goalkeeper cannot stop it.

@@ -62,9 +62,9 @@ nlohmann::json Ctrl_GameMagic::DumpSection() const {
 }
 
 void Ctrl_GameMagic::GanaJugador(int num) {
-    if (terminado() || !iniciado) return;
-    ganador_ = num;
-    Terminar(PuntosArriba(), PuntosAbajo(), num == 1 ? "Player 1 Wins!" : "Player 2 Wins!");
+    if (!iniciado()) return;
+    SetPuntos(num == 1 ? Side::Top : Side::Bottom, 1);
+    Terminar();
     if (Ctrl_VentanaFinJuego* window = ventanaFin.get()) window->gameObject().SetActive(true);
 }
 

@@ -39,8 +39,6 @@ public:
     void AleatorizarMatrizCentral();
 
     Juego juego() const override { return Juego::MagicBox; }
-    int PuntosArriba() const override { return ganador_ == 1 ? 1 : 0; }
-    int PuntosAbajo() const override { return ganador_ == 2 ? 1 : 0; }
     // The match section, with both boards and the target as rows of values in their own frames
     // ("boardTop", "boardBottom", "target"), so a scripted run can see where the tiles are.
     nlohmann::json DumpSection() const override;
@@ -51,7 +49,6 @@ protected:
 
 private:
     engine::Co EsperarIA();
-    int ganador_ = 0;
 };
 
 }  // namespace duo

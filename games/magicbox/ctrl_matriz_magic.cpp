@@ -87,7 +87,7 @@ void Ctrl_MatrizMagic::Swipe(int movX, int movY) {
 }
 
 void Ctrl_MatrizMagic::IntercambiasPosiciones(int posX1, int posY1, int posX2, int posY2) {
-    if (!ctrlGame || !ctrlGame->iniciado || moviendo) return;
+    if (!ctrlGame || !ctrlGame->iniciado() || moviendo) return;
     moviendo = true;
     const int valor1 = ObtValorPos(posX2, posY2);
     const int valor2 = ObtValorPos(posX1, posY1);

@@ -26,7 +26,7 @@ void IA_MagicBox::MovimientoIA() {
 
 engine::Co IA_MagicBox::EsperarYMover() {
     co_await engine::WaitForSeconds(engine::Random::Range(kPausaMinima, kPausaMaxima));
-    while (!ctrlMatriz || !ctrlMatriz->ctrlGame || !ctrlMatriz->ctrlGame->iniciado)
+    while (!ctrlMatriz || !ctrlMatriz->ctrlGame || !ctrlMatriz->ctrlGame->iniciado())
         co_await engine::WaitForSeconds(kEsperaParado);
     MovimientoIA();
 }

@@ -1,4 +1,5 @@
 #include "games/magicbox/magicbox_scene.hpp"
+#include "frame/icon_painting.hpp"
 
 #include <string>
 
@@ -147,6 +148,32 @@ void BuildMagicBoxScene(engine::Scene& scene) {
     match.goMatrizCentroP1 = ConstruirObjetivo(ladoArriba.transform(), "MatrizCentroP1", arriba);
 
     InstantiateMatchWindows(scene, match);
+}
+
+namespace {
+
+void PintarIconoMagicBox(engine::SpritePainter& p) {
+    icon::Tile(p, engine::Color::Hex(0x7b4dff));
+    const engine::Color colors[9] = {palette::kBottom, palette::kTop, palette::kAccent, palette::kGood, palette::kBottom,
+                             engine::Color::Hex(0xf15bb5), palette::kAccent, palette::kTop, palette::kGood};
+    for (int i = 0; i < 9; ++i) {
+        if (i == 4) continue;  // the gap
+        const glm::vec2 at{-0.25f + 0.25f * static_cast<float>(i % 3), 0.25f - 0.25f * static_cast<float>(i / 3)};
+        p.Rect(at, {0.21f, 0.21f}, colors[i], 0.04f);
+    }
+}
+
+}  // namespace
+
+const GameRecord& MagicBoxRecord() {
+    static const GameRecord record{.juego = Juego::MagicBox,
+                                   .escena = "Scenes/MagicBox_3D",
+                                   .construir = BuildMagicBoxScene,
+                                   .titulo = "titulo_magicbox",
+                                   .leccion = "tuto_magicbox_1",
+                                   .pintarIcono = PintarIconoMagicBox,
+                                   .textos = {}};
+    return record;
 }
 
 }  // namespace duo

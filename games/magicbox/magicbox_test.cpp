@@ -16,14 +16,14 @@
 #include "games/magicbox/magicbox_solver.hpp"
 #include "games/magicbox/swipe_detector.hpp"
 #include "match/ctrl_ventana_fin_juego.hpp"
-#include "tests/frame_rig.hpp"
+#include "tests/match_rig.hpp"
 
 namespace duo {
 namespace {
 
 using glm::ivec2;
 using glm::vec2;
-using testing::FrameRig;
+
 using testing::FrameRigOptions;
 
 constexpr double kMovimiento = Ctrl_MatrizMagic::kDuracionMovimiento + 0.05;
@@ -38,18 +38,15 @@ FrameRigOptions Semilla(unsigned seed) {
 // One Magic box match, loaded as the menu loads it.
 class Partida {
 public:
-    explicit Partida(ModoJuego modo, unsigned seed = 1) : rig(Semilla(seed)) {
-        rig.RegisterScene("Scenes/MagicBox_3D", BuildMagicBoxScene);
-        rig.Play(Juego::MagicBox, modo);
-    }
+    explicit Partida(ModoJuego modo, unsigned seed = 1) : rig(MagicBoxRecord(), Semilla(seed)) { rig.Play(modo); }
 
     Ctrl_GameMagic& match() { return *rig.engine().FindComponent<Ctrl_GameMagic>(); }
     Ctrl_MatrizMagic& tablero(int num) { return num == 1 ? *match().matrizP1 : *match().matrizP2; }
     bool finVisible() { return match().ventanaFin->gameObject().activeInHierarchy(); }
 
     void HastaIniciado() {
-        for (int i = 0; i < 150 && !match().iniciado; ++i) rig.RunFrames(1);
-        ASSERT_TRUE(match().iniciado);
+        for (int i = 0; i < 150 && !match().iniciado(); ++i) rig.RunFrames(1);
+        ASSERT_TRUE(match().iniciado());
     }
 
     static MagicGrid<int> Valores(const Ctrl_MatrizMagic& board) {
@@ -119,7 +116,7 @@ public:
         rig.RunFrames(1);
     }
 
-    FrameRig rig;
+    testing::MatchRig<Ctrl_GameMagic> rig;
 };
 
 // A neighbour of the hole that a move can slide, as an offset from the hole.
@@ -162,7 +159,7 @@ TEST(MagicBoxTest, MovesAreRefusedBeforeTheCountdownEndsWhilePausedAndAfterTheEn
     EXPECT_FALSE(intentar()) << "during the countdown";
     partida.rig.PressKey(engine::KeyCode::Escape);
     partida.rig.PressKey(engine::KeyCode::Escape);
-    EXPECT_FALSE(partida.match().iniciado) << "a pause closed during the countdown lets no move in";
+    EXPECT_FALSE(partida.match().iniciado()) << "a pause closed during the countdown lets no move in";
     EXPECT_FALSE(intentar()) << "during the countdown, after a pause";
 
     partida.HastaIniciado();

@@ -19,14 +19,9 @@ Ctrl_PelotaPingPong* PelotaDe(const engine::Ref<engine::GameObject>& objeto) {
     return objeto ? objeto->GetComponent<Ctrl_PelotaPingPong>() : nullptr;
 }
 
-void PlayEffect(const engine::AudioClipRef& clip) {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound(clip, 1, true);
-}
-
 }  // namespace
 
 void Ctrl_GamePingPong::Preparar() {
-    MostrarPuntos();
     if (goBotonesTop && solo()) goBotonesTop->SetActive(false);
     if (goEtiquetaCPU) goEtiquetaCPU->SetActive(solo());
     IniciarPelota(engine::Random::Range(1, 3));
@@ -47,7 +42,7 @@ void Ctrl_GamePingPong::ActualizarPartida() { ActualizarAvisoSaque(); }
 
 void Ctrl_GamePingPong::ActualizarAvisoSaque() {
     const bool cuentaAtras = ctrlCuentaAtras && ctrlCuentaAtras->gameObject().activeSelf();
-    const bool enEspera = saque && iniciado && !cuentaAtras;
+    const bool enEspera = saque && iniciado() && !cuentaAtras;
     const bool cpuArriba = palaArriba && palaArriba->cpu;
     const bool arriba = EsArriba(posPelotaAct);
     if (txtSaque[0]) txtSaque[0]->SetActive(enEspera && arriba && !cpuArriba);
@@ -106,17 +101,15 @@ void Ctrl_GamePingPong::MomentoActivar() {
 void Ctrl_GamePingPong::PelotaFuera() {
     int servidor = 1;
     if (EsArriba(PosicionDe(goPelotaSig))) {
-        puntosP2 += 1;
-        MostrarPuntos();
-        if (puntosP2 >= puntosMax) {
+        SumarPunto(Side::Bottom);
+        if (puntos(Side::Bottom) >= puntosMax) {
             TerminarPartida(2);
             return;
         }
         servidor = 2;
     } else {
-        puntosP1 += 1;
-        MostrarPuntos();
-        if (puntosP1 >= puntosMax) {
+        SumarPunto(Side::Top);
+        if (puntos(Side::Top) >= puntosMax) {
             TerminarPartida(1);
             return;
         }
@@ -124,16 +117,11 @@ void Ctrl_GamePingPong::PelotaFuera() {
     StartCoroutine(EsperarSaque(servidor));
 }
 
-void Ctrl_GamePingPong::MostrarPuntos() {
-    if (txtPuntosP1) txtPuntosP1->text = std::to_string(puntosP1);
-    if (txtPuntosP2) txtPuntosP2->text = std::to_string(puntosP2);
-}
-
 void Ctrl_GamePingPong::SonidoBote() { PlayEffect(audio_botePelota); }
 
-void Ctrl_GamePingPong::TerminarPartida(int iGanador) {
+void Ctrl_GamePingPong::TerminarPartida(int /*iGanador*/) {
     DetenerMusica(true);
-    Terminar(puntosP1, puntosP2, iGanador == 1 ? "Player 1 Wins!" : "Player 2 Wins!");
+    Terminar();
 }
 
 posPelota Ctrl_GamePingPong::PosicionDe(const engine::Ref<engine::GameObject>& pelota) const {

@@ -5,7 +5,7 @@
 // striker's place and fires its "cruzada" or "recta" flight at the rally's speed; a flight that nobody
 // returns ends in PelotaFuera, the point for the striker, who serves the next ball 1 s later. First to
 // puntosMax wins. Player 1 is the top side (the CPU in Solo), player 2 the bottom side; the points go to
-// the end window and the state dump as top = puntosP1, bottom = puntosP2.
+// the end window and the state dump as the top and the bottom side's points.
 //
 // Choices:
 // - The first serve is set up in Preparar, so the ball waits at the server's side during the countdown
@@ -40,10 +40,6 @@ public:
     posPelota posPelotaAct = posPelota::arribaIzq;
     engine::Ref<Ctrl_PalaPingPong> palaArriba;
     engine::Ref<Ctrl_PalaPingPong> palaAbajo;
-    engine::Ref<engine::Text> txtPuntosP1;
-    engine::Ref<engine::Text> txtPuntosP2;
-    int puntosP1 = 0;
-    int puntosP2 = 0;
     int puntosMax = 5;
     engine::Ref<engine::GameObject> goBotonesTop;
     engine::Ref<engine::GameObject> goEtiquetaCPU;  // "CPU" in the top strip, shown only in Solo
@@ -64,8 +60,6 @@ public:
     bool saquePendiente() const { return saque; }
 
     Juego juego() const override { return Juego::PingPong; }
-    int PuntosArriba() const override { return puntosP1; }
-    int PuntosAbajo() const override { return puntosP2; }
 
 protected:
     void Preparar() override;
@@ -78,7 +72,6 @@ private:
     engine::Co EsperarOcultarPart();
     engine::Co EsperarSaque(int iJugSaca);
     void ActualizarAvisoSaque();
-    void MostrarPuntos();
     posPelota PosicionDe(const engine::Ref<engine::GameObject>& pelota) const;
 
     bool saque = false;

@@ -26,7 +26,7 @@ void Ctrl_PalaPingPong::Update() {
 }
 
 void Ctrl_PalaPingPong::ClickLado(bool esIzq) {
-    if (!quieto || !game || !game->iniciado) return;
+    if (!quieto || !game || !game->iniciado()) return;
     quieto = false;
     if (engine::GameObject* stand = (esIzq ? vPosIzq : vPosDer).get()) posObj = stand->transform().localPosition();
     if (iJugador == 2)

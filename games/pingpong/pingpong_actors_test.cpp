@@ -6,7 +6,6 @@
 namespace duo {
 namespace {
 
-using duo::testing::FrameRig;
 using namespace pingpong::testing;
 
 // A MultiLocal match under way, with the top player's serve on its way to the bottom player.
@@ -27,7 +26,7 @@ protected:
         for (int frame = 0; frame < 90 && DistanciaAlDestino(*game) > Jugador::kAlcance; ++frame) rig.RunFrames(1);
     }
 
-    FrameRig rig{ConSemilla(SemillaConSaque(true, ModoJuego::MultiLocal))};
+    PingPongRig rig{ConSemilla(SemillaConSaque(true, ModoJuego::MultiLocal))};
     Ctrl_GamePingPong* game = nullptr;
 };
 
@@ -52,7 +51,7 @@ TEST_F(PingPongServedTest, APressDuringASwingIsDropped) {
     rig.Press(BotonPara(destino));  // too late to change: the first swing is still under way
     EXPECT_EQ(game->palaAbajo->posicion, otro);
     rig.RunSeconds(2.5);
-    EXPECT_EQ(game->puntosP1, 1) << "the wrong side missed, and the top player scored";
+    EXPECT_EQ(game->PuntosArriba(), 1) << "the wrong side missed, and the top player scored";
     EXPECT_EQ(GolpesDelPeloteo(*game), 0);
 }
 
@@ -68,7 +67,7 @@ TEST(PingPongBallTest, ABallJustStruckCannotBeHitBackAtOnce) {
     };
     const auto jugar = [](unsigned seed, int framePulsar, posPelota lado) {
         Peloteo peloteo;
-        FrameRig rig(ConSemilla(seed));
+        PingPongRig rig(ConSemilla(seed));
         Abrir(rig, ModoJuego::MultiLocal);
         EsperarInicio(rig);
         Ctrl_GamePingPong& game = Game(rig);
@@ -109,7 +108,7 @@ TEST(PingPongBallTest, ABallJustStruckCannotBeHitBackAtOnce) {
 TEST(PingPongPaddleTest, OnlyTheBottomPaddleAnswersTheArrowKeys) {
     for (ModoJuego modo : {ModoJuego::Solo, ModoJuego::MultiLocal}) {
         SCOPED_TRACE(static_cast<int>(modo));
-        FrameRig rig;
+        PingPongRig rig;
         Abrir(rig, modo);
         EsperarInicio(rig);
         Ctrl_GamePingPong& game = Game(rig);
@@ -129,7 +128,7 @@ TEST(PingPongPaddleTest, OnlyTheBottomPaddleAnswersTheArrowKeys) {
 }
 
 TEST(PingPongBallTest, TheBallGrowsWithItsHeightAndItsShadowSlidesAway) {
-    FrameRig rig;
+    PingPongRig rig;
     Abrir(rig, ModoJuego::MultiLocal);
     auto* pelota = Game(rig).goPelotaAct->GetComponent<Ctrl_PelotaPingPong>();
     struct Caso {

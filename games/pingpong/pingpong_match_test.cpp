@@ -13,11 +13,10 @@
 namespace duo {
 namespace {
 
-using duo::testing::FrameRig;
 using namespace pingpong::testing;
 
 // Runs frames with the given players until `hasta` holds or `segundos` pass; answers whether it held.
-bool Jugar(FrameRig& rig, std::vector<Jugador*> jugadores, double segundos, const std::function<bool()>& hasta) {
+bool Jugar(PingPongRig& rig, std::vector<Jugador*> jugadores, double segundos, const std::function<bool()>& hasta) {
     for (int frame = 0; frame < static_cast<int>(segundos * 30); ++frame) {
         if (hasta()) return true;
         for (Jugador* jugador : jugadores) jugador->Paso(rig);
@@ -27,12 +26,12 @@ bool Jugar(FrameRig& rig, std::vector<Jugador*> jugadores, double segundos, cons
 }
 
 TEST(PingPongMatchTest, FirstServeWaitsAtTheServersSideDuringTheCountdown) {
-    FrameRig rig;
+    PingPongRig rig;
     Abrir(rig, ModoJuego::MultiLocal);
     rig.RunSeconds(1);
     Ctrl_GamePingPong& game = Game(rig);
     ASSERT_TRUE(rig.Find("NumeroAbajo")) << "the countdown is showing";
-    EXPECT_FALSE(game.iniciado);
+    EXPECT_FALSE(game.iniciado());
     EXPECT_TRUE(game.saquePendiente());
     int activas = 0;
     for (const auto& pelota : game.lPelotas) activas += pelota->activeSelf() ? 1 : 0;
@@ -45,7 +44,7 @@ TEST(PingPongMatchTest, FirstServeWaitsAtTheServersSideDuringTheCountdown) {
 }
 
 TEST(PingPongMatchTest, TheCpuServesSevenTenthsOfASecondAfterTheCountdown) {
-    FrameRig rig(ConSemilla(SemillaConSaque(true, ModoJuego::Solo)));
+    PingPongRig rig(ConSemilla(SemillaConSaque(true, ModoJuego::Solo)));
     Abrir(rig, ModoJuego::Solo);
     EXPECT_FALSE(rig.Find("BtnTopLeft")) << "the CPU's buttons are hidden in Solo";
     EsperarInicio(rig);
@@ -61,7 +60,7 @@ TEST(PingPongMatchTest, TheCpuServesSevenTenthsOfASecondAfterTheCountdown) {
 }
 
 TEST(PingPongMatchTest, EveryStrokeOfARallyFliesFasterAndTheNextServeStartsOver) {
-    FrameRig rig(ConSemilla(7));
+    PingPongRig rig(ConSemilla(7));
     Abrir(rig, ModoJuego::MultiLocal);
     EsperarInicio(rig);
     Ctrl_GamePingPong& game = Game(rig);
@@ -87,7 +86,7 @@ TEST(PingPongMatchTest, EveryStrokeOfARallyFliesFasterAndTheNextServeStartsOver)
 }
 
 TEST(PingPongMatchTest, AServeAlwaysGoesCrossCourt) {
-    FrameRig rig;
+    PingPongRig rig;
     Abrir(rig, ModoJuego::MultiLocal);
     EsperarInicio(rig);
     Ctrl_GamePingPong& game = Game(rig);
@@ -102,13 +101,13 @@ TEST(PingPongMatchTest, AServeAlwaysGoesCrossCourt) {
 }
 
 TEST(PingPongMatchTest, TheWinnerOfAPointServesTheNextBall) {
-    FrameRig rig(ConSemilla(SemillaConSaque(false, ModoJuego::MultiLocal)));
+    PingPongRig rig(ConSemilla(SemillaConSaque(false, ModoJuego::MultiLocal)));
     Abrir(rig, ModoJuego::MultiLocal);
     EsperarInicio(rig);
     Ctrl_GamePingPong& game = Game(rig);
     Jugador abajo(false, 1), arriba(true, 2);
     arriba.devuelve = false;
-    ASSERT_TRUE(Jugar(rig, {&abajo, &arriba}, 5, [&] { return game.puntosP2 == 1; }));
+    ASSERT_TRUE(Jugar(rig, {&abajo, &arriba}, 5, [&] { return game.PuntosAbajo() == 1; }));
     EXPECT_EQ(rig.Find("PuntosAbajo")->GetComponent<engine::Text>()->text, "1");
     EXPECT_EQ(game.DumpSection()["bottom"], 1);
     EXPECT_EQ(game.DumpSection()["top"], 0);
@@ -122,16 +121,17 @@ TEST(PingPongMatchTest, TheWinnerOfAPointServesTheNextBall) {
 }
 
 TEST(PingPongMatchTest, APointAtFourAllEndsTheMatchWithoutAnotherServe) {
-    FrameRig rig(ConSemilla(SemillaConSaque(true, ModoJuego::MultiLocal)));
+    PingPongRig rig(ConSemilla(SemillaConSaque(true, ModoJuego::MultiLocal)));
     Abrir(rig, ModoJuego::MultiLocal);
     EsperarInicio(rig);
     Ctrl_GamePingPong& game = Game(rig);
-    game.puntosP1 = game.puntosP2 = 4;
+    game.SetPuntos(Side::Top, 4);
+    game.SetPuntos(Side::Bottom, 4);
     Jugador arriba(true, 2);
     ASSERT_TRUE(Jugar(rig, {&arriba}, 5, [&] { return game.terminado(); }));
-    EXPECT_EQ(game.puntosP1, 5);
-    EXPECT_EQ(game.puntosP2, 4);
-    EXPECT_FALSE(game.iniciado);
+    EXPECT_EQ(game.PuntosArriba(), 5);
+    EXPECT_EQ(game.PuntosAbajo(), 4);
+    EXPECT_FALSE(game.iniciado());
     rig.RunSeconds(1.6);
     EXPECT_FALSE(game.saquePendiente()) << "no serve after the last point";
     EXPECT_TRUE(game.ventanaFin->gameObject().activeInHierarchy()) << "the end window opened";
@@ -142,7 +142,7 @@ TEST(PingPongMatchTest, APointAtFourAllEndsTheMatchWithoutAnotherServe) {
 }
 
 TEST(PingPongMatchTest, TheCpuNeverMissesItsFirstReturnOfARally) {
-    FrameRig rig(ConSemilla(3));
+    PingPongRig rig(ConSemilla(3));
     Abrir(rig, ModoJuego::Solo);
     EsperarInicio(rig);
     Ctrl_GamePingPong& game = Game(rig);
@@ -154,15 +154,15 @@ TEST(PingPongMatchTest, TheCpuNeverMissesItsFirstReturnOfARally) {
         ASSERT_TRUE(Jugar(rig, {&abajo}, 10, [&] { return !game.saquePendiente() && EnVuelo(game); }));
         const bool cpuSaco = !EsArriba(game.posPelotaAct);
         const int golpesHastaPrimera = cpuSaco ? 3 : 2;
-        const int puntos = game.puntosP1 + game.puntosP2;
+        const int puntos = game.PuntosArriba() + game.PuntosAbajo();
         ASSERT_TRUE(Jugar(rig, {&abajo}, 10, [&] {
-            return GolpesDelPeloteo(game) >= golpesHastaPrimera || game.puntosP1 + game.puntosP2 > puntos;
+            return GolpesDelPeloteo(game) >= golpesHastaPrimera || game.PuntosArriba() + game.PuntosAbajo() > puntos;
         }));
-        EXPECT_EQ(game.puntosP1 + game.puntosP2, puntos) << "the rally ended before the CPU's first return";
+        EXPECT_EQ(game.PuntosArriba() + game.PuntosAbajo(), puntos) << "the rally ended before the CPU's first return";
         EXPECT_FALSE(EsArriba(game.posPelotaAct)) << "the CPU's first return flies to the human";
         ++primerasDevoluciones;
         abajo.devuelve = false;
-        ASSERT_TRUE(Jugar(rig, {&abajo}, 10, [&] { return game.puntosP1 + game.puntosP2 > puntos; }));
+        ASSERT_TRUE(Jugar(rig, {&abajo}, 10, [&] { return game.PuntosArriba() + game.PuntosAbajo() > puntos; }));
     }
     EXPECT_GE(primerasDevoluciones, 5);
 }
@@ -171,20 +171,20 @@ TEST(PingPongMatchTest, TheCpuNeverMissesItsFirstReturnOfARally) {
 TEST(PingPongMatchTest, APlayerWhoAlwaysPressesTheRightSideBeatsTheCpu) {
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
-        FrameRig rig(ConSemilla(seed));
+        PingPongRig rig(ConSemilla(seed));
         Abrir(rig, ModoJuego::Solo);
         EsperarInicio(rig);
         Ctrl_GamePingPong& game = Game(rig);
         Jugador abajo(false, 1);
         ASSERT_TRUE(Jugar(rig, {&abajo}, 900, [&] { return game.terminado(); }));
-        EXPECT_EQ(game.puntosP2, 5);
-        EXPECT_EQ(game.puntosP1, 0) << "the player never misses a ball";
+        EXPECT_EQ(game.PuntosAbajo(), 5);
+        EXPECT_EQ(game.PuntosArriba(), 0) << "the player never misses a ball";
         EXPECT_TRUE(rig.RunUntilActive("Corona1", 3)) << "the end window crowns the bottom player";
     }
 }
 
 TEST(PingPongMatchTest, PausingFreezesTheBallAndThePaddles) {
-    FrameRig rig(ConSemilla(SemillaConSaque(false, ModoJuego::MultiLocal)));
+    PingPongRig rig(ConSemilla(SemillaConSaque(false, ModoJuego::MultiLocal)));
     Abrir(rig, ModoJuego::MultiLocal);
     EsperarInicio(rig);
     Ctrl_GamePingPong& game = Game(rig);

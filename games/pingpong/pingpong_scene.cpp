@@ -1,4 +1,6 @@
 #include "games/pingpong/pingpong_scene.hpp"
+#include "frame/icon_painting.hpp"
+#include "games/pingpong/pingpong_text_keys.hpp"
 
 #include <string>
 #include <vector>
@@ -149,12 +151,12 @@ void Mandos(Transform& root, Ctrl_GamePingPong& game, Ctrl_PalaPingPong& arriba,
         .onPress.push_back(lado(palaArriba, true));
     game.goBotonesTop = botonesArriba;
 
-    game.txtPuntosP2 =
-        ui::MakeText(root, "PuntosAbajo", {kCentroMesa.x, yAbajo}, {190, 200}, "0", 150, palette::kBottom, true);
+    game.MostrarPuntos(Side::Bottom, ui::MakeText(root, "PuntosAbajo", {kCentroMesa.x, yAbajo}, {190, 200}, "0", 150,
+                                                  palette::kBottom, true));
     engine::Text& puntosArriba =
         ui::MakeText(root, "PuntosArriba", {kCentroMesa.x, yArriba}, {190, 200}, "0", 150, palette::kTop, true);
     ui::FaceTop(puntosArriba.gameObject());
-    game.txtPuntosP1 = puntosArriba;
+    game.MostrarPuntos(Side::Top, puntosArriba);
     // Against the computer its strip has no buttons; a name tells whose points those are.
     engine::Text& cpu = ui::MakeLabel(root, "EtiquetaCpu", {xIzq, yArriba}, {360, 120}, "cpu", 80, palette::kTop, true);
     ui::FaceTop(cpu.gameObject());
@@ -196,6 +198,28 @@ void BuildPingPongScene(engine::Scene& scene) {
 
     Mandos(root, game, arriba, abajo);
     InstantiateMatchWindows(scene, game);
+}
+
+namespace {
+
+void PintarIconoPingPong(engine::SpritePainter& p) {
+    icon::Tile(p, engine::Color::Hex(0x2d6a4f));
+    p.Rect({0.13f, -0.22f}, {0.09f, 0.22f}, engine::Color::Hex(0xdda15e), 0.03f);
+    p.Circle({0.05f, 0.02f}, 0.22f, palette::kBottom);
+    p.Circle({-0.22f, 0.24f}, 0.07f, icon::kWhite);
+}
+
+}  // namespace
+
+const GameRecord& PingPongRecord() {
+    static const GameRecord record{.juego = Juego::PingPong,
+                                   .escena = "Scenes/Pingpong",
+                                   .construir = BuildPingPongScene,
+                                   .titulo = "titulo_pingpong",
+                                   .leccion = "tuto_pingpong",
+                                   .pintarIcono = PintarIconoPingPong,
+                                   .textos = pingpong::kTextKeys};
+    return record;
 }
 
 }  // namespace duo

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/game_record.hpp"
 // "Scenes/Pingpong": the table seen from above, the two paddles and their stands, the four ball objects
 // with their shadows and flight animations, the stroke effect, each player's buttons and score, and the
 // shared match windows.
@@ -15,6 +16,8 @@ class Scene;
 }
 
 namespace duo {
+
+const GameRecord& PingPongRecord();
 
 void BuildPingPongScene(engine::Scene& scene);
 

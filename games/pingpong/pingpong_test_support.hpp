@@ -14,11 +14,17 @@
 #include "games/pingpong/ctrl_pala_ping_pong.hpp"
 #include "games/pingpong/ctrl_pelota_ping_pong.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
-#include "tests/frame_rig.hpp"
+#include "tests/match_rig.hpp"
 
 namespace duo::pingpong::testing {
 
-inline Ctrl_GamePingPong& Game(duo::testing::FrameRig& rig) {
+// The application frame with Ping-pong registered.
+class PingPongRig : public duo::testing::MatchRig<Ctrl_GamePingPong> {
+public:
+    explicit PingPongRig(duo::testing::FrameRigOptions options = {}) : MatchRig(PingPongRecord(), options) {}
+};
+
+inline Ctrl_GamePingPong& Game(PingPongRig& rig) {
     auto* game = rig.engine().FindComponent<Ctrl_GamePingPong>();
     EXPECT_NE(game, nullptr);
     return *game;
@@ -57,10 +63,7 @@ inline float DistanciaAlDestino(const Ctrl_GamePingPong& game) {
 inline int GolpesDelPeloteo(const Ctrl_GamePingPong& game) { return static_cast<int>((game.fVel - 1) / 0.04f + 0.5f); }
 
 // Loads the Ping-pong scene as the menu would.
-inline void Abrir(duo::testing::FrameRig& rig, ModoJuego modo) {
-    rig.RegisterScene(JuegoScene(Juego::PingPong), BuildPingPongScene);
-    rig.Play(Juego::PingPong, modo);
-}
+inline void Abrir(PingPongRig& rig, ModoJuego modo) { rig.Play(modo); }
 
 inline duo::testing::FrameRigOptions ConSemilla(unsigned seed) {
     duo::testing::FrameRigOptions options;
@@ -71,7 +74,7 @@ inline duo::testing::FrameRigOptions ConSemilla(unsigned seed) {
 // A seed whose first serve is the top side's (or the bottom side's).
 inline unsigned SemillaConSaque(bool arriba, ModoJuego modo) {
     for (unsigned seed = 1; seed < 50; ++seed) {
-        duo::testing::FrameRig rig(ConSemilla(seed));
+        PingPongRig rig(ConSemilla(seed));
         Abrir(rig, modo);
         if (EsArriba(Game(rig).posPelotaAct) == arriba) return seed;
     }
@@ -79,9 +82,9 @@ inline unsigned SemillaConSaque(bool arriba, ModoJuego modo) {
     return 1;
 }
 
-inline void EsperarInicio(duo::testing::FrameRig& rig) {
-    for (int frame = 0; frame < 200 && !Game(rig).iniciado; ++frame) rig.RunFrames(1);
-    ASSERT_TRUE(Game(rig).iniciado);
+inline void EsperarInicio(PingPongRig& rig) {
+    for (int frame = 0; frame < 200 && !Game(rig).iniciado(); ++frame) rig.RunFrames(1);
+    ASSERT_TRUE(Game(rig).iniciado());
 }
 
 class Jugador {
@@ -94,7 +97,7 @@ public:
     int pulsaciones = 0;
 
     // Before a frame: lifts last frame's finger, and touches the right button when the moment has come.
-    void Paso(duo::testing::FrameRig& rig) {
+    void Paso(PingPongRig& rig) {
         if (tocando_) {
             rig.TouchUp(dedo_);
             tocando_ = false;
@@ -102,7 +105,7 @@ public:
         }
         const Ctrl_GamePingPong& game = Game(rig);
         const Ctrl_PalaPingPong* pala = (arriba_ ? game.palaArriba : game.palaAbajo).get();
-        if (!game.iniciado || !pala || !pala->quieto || EsArriba(game.posPelotaAct) != arriba_) return;
+        if (!game.iniciado() || !pala || !pala->quieto || EsArriba(game.posPelotaAct) != arriba_) return;
         const bool sacar = saca && game.saquePendiente();
         const bool devolver =
             devuelve && !game.saquePendiente() && EnVuelo(game) && DistanciaAlDestino(game) <= kAlcance;

@@ -30,14 +30,10 @@ void Ctrl_GameSumo::IniciarJuego() {
     if (ctrlAnilloColor) ctrlAnilloColor->Cerrar();
 }
 
-void Ctrl_GameSumo::Sonar(const engine::AudioClipRef& clip) const {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound(clip, 1, true);
-}
-
 void Ctrl_GameSumo::ClickBotonColorJugador(int iColor, int iJugador) {
-    if (!iniciado) return;
+    if (!iniciado()) return;
     const bool acierto = iColor == coloAct;
-    Sonar(acierto ? audioTurbo : audioFallo);
+    PlayEffect(acierto ? audioTurbo : audioFallo);
     Ctrl_LuchadorSumo* luchador = iJugador == 1 ? luchador1.get() : iJugador == 2 ? luchador2.get() : nullptr;
     if (!luchador) return;
     if (acierto)
@@ -48,22 +44,14 @@ void Ctrl_GameSumo::ClickBotonColorJugador(int iColor, int iJugador) {
 
 void Ctrl_GameSumo::LuchadorFuera(int iJugador) {
     if (Decidido()) return;
-    Sonar(audioFUera);
-    Ctrl_LuchadorSumo* anotador = nullptr;
-    int puntosAnotador = 0;
-    if (iJugador == 1) {
-        puntosAnotador = ++puntosP2;
-        if (marcadorP2) marcadorP2->SetResultado(true);
-        anotador = luchador2.get();
-    } else {
-        puntosAnotador = ++puntosP1;
-        if (marcadorP1) marcadorP1->SetResultado(true);
-        anotador = luchador1.get();
-    }
-    if (anotador && anotador->txtPuntos) anotador->txtPuntos->text = std::to_string(puntosAnotador);
-    iniciado = false;
+    PlayEffect(audioFUera);
+    // Player 1 is the top robot: robot 1 out is a point for the bottom side.
+    const Side anotador = iJugador == 1 ? Side::Bottom : Side::Top;
+    SumarPunto(anotador);
+    if (Ctrl_MarcadorSumo* marcador = (anotador == Side::Bottom ? marcadorP2 : marcadorP1).get()) marcador->SetResultado(true);
+    DetenerJuego();
     rondaAct += 1;
-    engine::Log::Info("Sumo: robot ", iJugador, " out, ", puntosP1, " - ", puntosP2);
+    engine::Log::Info("Sumo: robot ", iJugador, " out, ", PuntosArriba(), " - ", PuntosAbajo());
     StartCoroutine(Decidido() ? EsperarYTerminar() : EsperarYReiniciarRonda());
     if (engine::Text* aviso = txtPuntoRonda.get()) {
         aviso->text = GameManager::Instance ? GameManager::Instance->GetTraduccion("punto_player1") : "";
@@ -88,8 +76,7 @@ engine::Co Ctrl_GameSumo::EsperarYReiniciarRonda() {
 engine::Co Ctrl_GameSumo::EsperarYTerminar() {
     constexpr float kEsperaDelFinComun = 1.5f;  // the wait Terminar adds before the end window
     co_await engine::WaitForSeconds(kEsperaFinal - kEsperaDelFinComun);
-    const bool ganaP1 = puntosP1 > puntosP2;
-    Terminar(puntosP1, puntosP2, ganaP1 ? "Player 1 Wins!" : "Player 2 Wins!", false);
+    Terminar();
 }
 
 void Ctrl_GameSumo::CrearParticulasChoque(glm::vec3 vPos) {
@@ -102,7 +89,7 @@ void Ctrl_GameSumo::CrearParticulasChoque(glm::vec3 vPos) {
         efecto.transform().SetLocalPosition({local.x, local.y, 0});
     }
     tUltimasParticulas = ahora;
-    Sonar(audioChoque);
+    PlayEffect(audioChoque);
 }
 
 nlohmann::json Ctrl_GameSumo::DumpSection() const {

@@ -64,8 +64,6 @@ public:
     void CambiarColor();
 
     Juego juego() const override { return Juego::Sumo; }
-    int PuntosArriba() const override { return puntosP1; }
-    int PuntosAbajo() const override { return puntosP2; }
     // The common match state, plus the ring's colour ("colorAnillo"), so a scripted run can press it.
     nlohmann::json DumpSection() const override;
 
@@ -76,11 +74,7 @@ protected:
 private:
     engine::Co EsperarYReiniciarRonda();
     engine::Co EsperarYTerminar();
-    bool Decidido() const { return puntosP1 >= numRondas || puntosP2 >= numRondas; }
-    void Sonar(const engine::AudioClipRef& clip) const;
-
-    int puntosP1 = 0;
-    int puntosP2 = 0;
+    bool Decidido() const { return PuntosArriba() >= numRondas || PuntosAbajo() >= numRondas; }
 };
 
 }  // namespace duo

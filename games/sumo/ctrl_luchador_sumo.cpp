@@ -32,7 +32,7 @@ void Ctrl_LuchadorSumo::Reactivar(const engine::Ref<engine::GameObject>& efecto)
 }
 
 void Ctrl_LuchadorSumo::Empujar() {
-    if (!ctrlGame || !ctrlGame->iniciado) return;
+    if (!ctrlGame || !ctrlGame->iniciado()) return;
     if (empujesDeber > 0) {
         empujesDeber -= 1;
     } else {
@@ -72,7 +72,7 @@ void Ctrl_LuchadorSumo::EmpezarEmpujesCPU() {
 engine::Co Ctrl_LuchadorSumo::EsperarYEMpujar() {
     for (;;) {
         co_await engine::WaitForSeconds(engine::Random::Range(minTEmpujar, maxTEmpujar));
-        if (ctrlGame && ctrlGame->iniciado) {
+        if (ctrlGame && ctrlGame->iniciado()) {
             if (AudioManager::Instance) AudioManager::Instance->PlaySound(ctrlGame->audioTurbo, 1, true);
             Empujar();
         }
@@ -80,7 +80,7 @@ engine::Co Ctrl_LuchadorSumo::EsperarYEMpujar() {
 }
 
 void Ctrl_LuchadorSumo::OnTriggerExit(engine::Collider& other) {
-    if (!ctrlGame || !ctrlGame->iniciado || !other.gameObject().activeInHierarchy()) return;
+    if (!ctrlGame || !ctrlGame->iniciado() || !other.gameObject().activeInHierarchy()) return;
     ctrlGame->LuchadorFuera(numJugador);
     if (body) body->SetConstraints(RigidbodyConstraints::None);
 }

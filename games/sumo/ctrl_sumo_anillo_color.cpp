@@ -24,7 +24,7 @@ void Ctrl_SumoAnilloCOlor::Cambiar() {
 }
 
 void Ctrl_SumoAnilloCOlor::Abierto() {
-    if (ctrlGame && ctrlGame->iniciado) Cerrar();
+    if (ctrlGame && ctrlGame->iniciado()) Cerrar();
 }
 
 }  // namespace duo

@@ -59,6 +59,7 @@ void ConstruirBanda(engine::Transform& lienzo, int numJugador, Ctrl_GameSumo& ju
     Ctrl_MarcadorSumo& marcador = MakeMarcadorSumo(t, "Marcador", {-60, 112}, bombillas, estilo);
     engine::Text& puntos = ui::MakeText(t, "Puntos", {370, 112}, {200, 100}, "0", 88, color, true);
     (arriba ? juego.marcadorP1 : juego.marcadorP2) = marcador;
+    juego.MostrarPuntos(arriba ? Side::Top : Side::Bottom, puntos);
     if (Ctrl_LuchadorSumo* luchador = (arriba ? juego.luchador1 : juego.luchador2).get()) luchador->txtPuntos = puntos;
     // A small robot in the band's colour names the side.
     ui::MakePanel(t, "Insignia", {-390, 112}, {88, 88}, color, 24).raycastTarget = false;

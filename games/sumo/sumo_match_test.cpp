@@ -41,7 +41,7 @@ TEST_F(SumoTest, OnlyTheFirstRobotOutInARoundScores) {
 
 TEST_F(SumoTest, ARobotOutDuringTheCountdownScoresNothing) {
     Start(ModoJuego::MultiLocal);
-    ASSERT_FALSE(juego().iniciado);
+    ASSERT_FALSE(juego().iniciado());
     Sacar(2);
     rig.RunFrames(2);
     PlayUntilRunning();
@@ -63,7 +63,7 @@ TEST_F(SumoTest, PressesWhilePlayIsStoppedDoNothingAndAreSilent) {
             Sacar(1);
             rig.RunSeconds(1);
         }
-        ASSERT_FALSE(juego().iniciado);
+        ASSERT_FALSE(juego().iniciado());
         const glm::vec3 antes = body(2).position();
         Pulsar(2, Incorrecto());
         Pulsar(2, Correcto());
@@ -183,10 +183,10 @@ TEST_F(SumoTest, NoPointCountsOnceTheMatchIsDecided) {
         rig.RunFrames(2);
         ASSERT_EQ(juego().PuntosAbajo(), punto);
     }
-    // Pausing and resuming during the last wait lets play run again; a robot out then is no point.
+    // Pausing and resuming during the last wait returns to the wait, and a robot out then is no point.
     rig.PressKey(engine::KeyCode::Escape);
     rig.PressKey(engine::KeyCode::Escape);
-    ASSERT_TRUE(juego().iniciado);
+    EXPECT_FALSE(juego().iniciado());
     Sacar(2);
     rig.RunFrames(2);
     EXPECT_EQ(juego().PuntosArriba(), 0);

@@ -1,4 +1,6 @@
 #include "games/sumo/sumo_scene.hpp"
+#include "frame/icon_painting.hpp"
+#include "games/sumo/sumo_text_keys.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -43,6 +45,31 @@ void BuildSumoScene(engine::Scene& scene) {
     juego.luchador2 = luchador2;
     ConstruirBandas(scene, juego);
     InstantiateMatchWindows(scene, juego);
+}
+
+namespace {
+
+void PintarIconoSumo(engine::SpritePainter& p) {
+    icon::Tile(p, engine::Color::Hex(0x2a9d8f));
+    p.Circle({0, 0}, 0.38f, engine::Color::Hex(0xe9d8a6));
+    p.Ring({0, 0}, 0.38f, 0.04f, icon::kDark);
+    p.Circle({-0.13f, -0.06f}, 0.12f, palette::kBottom);
+    p.Circle({0.13f, 0.08f}, 0.12f, palette::kTop);
+    p.Circle({-0.13f, -0.06f}, 0.05f, icon::kWhite);
+    p.Circle({0.13f, 0.08f}, 0.05f, icon::kWhite);
+}
+
+}  // namespace
+
+const GameRecord& SumoRecord() {
+    static const GameRecord record{.juego = Juego::Sumo,
+                                   .escena = "Scenes/Sumo_3D",
+                                   .construir = BuildSumoScene,
+                                   .titulo = "titulo_sumo_robots",
+                                   .leccion = "tuto_sumo_1",
+                                   .pintarIcono = PintarIconoSumo,
+                                   .textos = sumo::kTextKeys};
+    return record;
 }
 
 }  // namespace duo

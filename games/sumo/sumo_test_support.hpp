@@ -13,14 +13,13 @@
 #include "games/sumo/ctrl_luchador_sumo.hpp"
 #include "games/sumo/sumo_look.hpp"
 #include "games/sumo/sumo_scene.hpp"
-#include "tests/frame_rig.hpp"
+#include "tests/match_rig.hpp"
 
 namespace duo::sumo::testing {
 
 class SumoTest : public ::testing::Test {
 protected:
-    SumoTest() { rig.RegisterScene("Scenes/Sumo_3D", BuildSumoScene); }
-    void Start(ModoJuego modo) { rig.Play(Juego::Sumo, modo); }
+    void Start(ModoJuego modo) { rig.Play(modo); }
     Ctrl_GameSumo& juego() { return *rig.engine().FindComponent<Ctrl_GameSumo>(); }
     Ctrl_LuchadorSumo& luchador(int numJugador) {
         return numJugador == 1 ? *juego().luchador1.get() : *juego().luchador2.get();
@@ -37,7 +36,7 @@ protected:
     }
     // Through the countdown, or through the wait after a point and the countdown.
     void PlayUntilRunning() {
-        ASSERT_TRUE(RunUntil([&] { return juego().iniciado; }, 8));
+        ASSERT_TRUE(RunUntil([&] { return juego().iniciado(); }, 8));
     }
     // Runs until the ring has just taken a new colour, so the next 1.8 s keep it.
     void UntilFreshColour() {
@@ -66,7 +65,7 @@ protected:
         body(numJugador).SetPosition({lado * (kRadioArena + 1.5f), 0, -kAltoRobot / 2});
     }
 
-    duo::testing::FrameRig rig;
+    duo::testing::MatchRig<Ctrl_GameSumo> rig{SumoRecord()};
 };
 
 }  // namespace duo::sumo::testing

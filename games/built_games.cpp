@@ -1,0 +1,14 @@
+#include "games/built_games.hpp"
+
+#include "games/airhockey/hockey_scene.hpp"
+#include "games/magicbox/magicbox_scene.hpp"
+#include "games/pingpong/pingpong_scene.hpp"
+#include "games/sumo/sumo_scene.hpp"
+
+namespace duo {
+
+std::vector<const GameRecord*> BuiltGames() {
+    return {&HockeyRecord(), &MagicBoxRecord(), &PingPongRecord(), &SumoRecord()};
+}
+
+}  // namespace duo

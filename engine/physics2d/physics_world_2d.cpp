@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics2d/box2d_bridge.hpp"
 #include "engine/physics2d/contact_tracker_2d.hpp"
+#include "engine/physics2d/non_dynamic_triggers_2d.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 
 namespace engine {
@@ -348,6 +349,7 @@ void PhysicsWorld2D::SyncTransforms() {
 void PhysicsWorld2D::FixedStep() {
     const float dt = engine_.clock().fixedDeltaTime;
     SyncTransforms();
+    FindNonDynamicTriggerOverlaps(*world_, *filter_, *contacts_);
     for (Rigidbody2D* rb : rigidbodies_) {
         if (!rb->moveTarget_) continue;
         rb->velocityBeforeMove_ = ToGlm(rb->body_->GetLinearVelocity());

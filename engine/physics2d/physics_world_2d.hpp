@@ -5,10 +5,12 @@
 // Each physics step (the FixedStep point, after the components' FixedUpdate):
 //   1. transforms moved by game code since physics last wrote them teleport their bodies, and static
 //      colliders follow theirs; shapes whose scale, offset on their body or layer changed are redone;
-//   2. MovePosition targets become the velocity for this step;
-//   3. Box2D steps by fixedDeltaTime (8 velocity and 3 position iterations);
-//   4. frozen axes are set back, and every moving body writes its pose to its transform;
-//   5. contact messages go out (see ContactTracker2D).
+//   2. triggers on static and kinematic bodies find what they overlap among the other non-dynamic
+//      colliders, the pairs Box2D leaves out (see FindNonDynamicTriggerOverlaps);
+//   3. MovePosition targets become the velocity for this step;
+//   4. Box2D steps by fixedDeltaTime (8 velocity and 3 position iterations);
+//   5. frozen axes are set back, and every moving body writes its pose to its transform;
+//   6. contact messages go out (see ContactTracker2D).
 // After the frame's steps (the RouteInput point, before Update), interpolating bodies write their
 // blended pose (see Rigidbody2D).
 #include <array>

@@ -10,9 +10,25 @@
 //   `layerMask`. A ray that starts inside a shape does not hit that shape. Distances are capped at
 //   10,000 units. Transforms moved since the last step are brought into the world first, so a query
 //   right after placing objects sees them where they are.
+// - OverlapCircleAll answers every collider whose shape comes within `radius` of `center` (a shape
+//   that contains the centre is at 0), nearest first; where several contain the centre, the one whose
+//   shapes' middle (the centre of their bounding box) is nearest comes first. OverlapCircle answers
+//   only that first one, OverlapPoint the same for a radius of 0: the collider under a point. Box and
+//   polygon outlines count 0.01 units thick, as Box2D makes them; an edge is only hit within the
+//   radius. They skip triggers and layers as Raycast does; a negative radius is logged and finds
+//   nothing.
+// - GetRayIntersection picks from the camera: the 2D world lies in the plane z = 0, and the main camera
+//   is orthographic, so its ray through a screen point has no direction within that plane for Raycast
+//   to follow. It meets the plane where the ray crosses it (within `distance` along the ray) and
+//   answers the collider under that point as OverlapPoint does, with the point, a normal of (0, 0) and
+//   the distance along the ray. A ray that runs along the plane or points away from it hits nothing.
+//     auto hit = Physics2D::GetRayIntersection(Camera::main()->ScreenPointToRay(touch.position));
 #include <limits>
+#include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/core/ray.hpp"
 
 namespace engine {
 
@@ -47,6 +63,11 @@ public:
 
     static RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction, float distance = kInfinity,
                                 int layerMask = kAllLayers);
+
+    static Collider2D* OverlapPoint(glm::vec2 point, int layerMask = kAllLayers);
+    static Collider2D* OverlapCircle(glm::vec2 center, float radius, int layerMask = kAllLayers);
+    static std::vector<Collider2D*> OverlapCircleAll(glm::vec2 center, float radius, int layerMask = kAllLayers);
+    static RaycastHit2D GetRayIntersection(const Ray& ray, float distance = kInfinity, int layerMask = kAllLayers);
 };
 
 }  // namespace engine

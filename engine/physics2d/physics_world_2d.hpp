@@ -47,6 +47,9 @@ public:
     bool LayersCollide(int layerA, int layerB) const;
     bool queriesHitTriggers = false;
     RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask);
+    // Nearest first (see Physics2D::OverlapCircleAll).
+    std::vector<Collider2D*> OverlapCircleAll(glm::vec2 center, float radius, int layerMask);
+    RaycastHit2D GetRayIntersection(const Ray& ray, float distance, int layerMask);
 
     // Brings the world up to date with transforms that game code moved.
     void SyncTransforms();

@@ -301,5 +301,47 @@ TEST_F(Contacts2DTest, LayersThatIgnoreEachOtherPassThrough) {
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(kPucks, kWalls));
 }
 
+// The settings belong to the scene: a load puts them back before the next builder runs.
+TEST_F(Contacts2DTest, EverySceneLoadPutsThePhysicsSettingsBackBeforeTheBuilderRuns) {
+    constexpr int kZones = 8, kPucks = 9;
+    rig.RegisterScene("Scenes/Luna", [](Scene&) {
+        Physics2D::SetGravity({0, -1.6f});
+        Physics2D::IgnoreLayerCollision(kZones, kPucks);
+        Physics2D::SetQueriesHitTriggers(true);
+    });
+    glm::vec2 gravitySeen{0, 0};
+    bool apartSeen = true, triggersSeen = true;
+    rig.RegisterScene("Scenes/Tierra", [&](Scene&) {
+        gravitySeen = Physics2D::gravity();
+        apartSeen = Physics2D::GetIgnoreLayerCollision(kZones, kPucks);
+        triggersSeen = Physics2D::queriesHitTriggers();
+    });
+    rig.LoadScene("Scenes/Luna");
+    // A puck resting in a zone, both kept across loads, on layers that Luna sets apart.
+    GameObject& zone = MakeBox("Zone", {0, 0}, {2, 2}, true);
+    zone.SetLayer(kZones);
+    auto& zoneHears = zone.AddComponent<ContactRecorder2D>();
+    GameObject& puck = MakeBall("Puck", {0, 0}, 0);
+    puck.SetLayer(kPucks);
+    DontDestroyOnLoad(zone);
+    DontDestroyOnLoad(puck);
+    rig.RunFrames(3);
+    ASSERT_TRUE(zoneHears.messages().empty());
+    ASSERT_EQ(Physics2D::gravity(), glm::vec2(0, -1.6f));
+
+    rig.LoadScene("Scenes/Tierra");
+    EXPECT_EQ(gravitySeen, glm::vec2(0, -9.81f));
+    EXPECT_FALSE(apartSeen);
+    EXPECT_FALSE(triggersSeen);
+    rig.RunFrames(1);  // Box2D pairs the two at the end of one step and sees them touch in the next
+    EXPECT_EQ(zoneHears.Count("Enter Puck"), 1);
+
+    // Reloading the active scene is a load too.
+    rig.LoadScene("Scenes/Luna");
+    Physics2D::SetGravity({0, -3});
+    rig.LoadScene("Scenes/Luna");
+    EXPECT_EQ(Physics2D::gravity(), glm::vec2(0, -1.6f));
+}
+
 }  // namespace
 }  // namespace engine

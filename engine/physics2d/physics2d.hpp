@@ -1,12 +1,15 @@
 #pragma once
 // Physics2D: the 2D physics settings and queries of the running engine, as game code calls them.
 //
+// - The settings belong to the scene: every scene load puts them back to their defaults before the
+//   new scene's builder runs, so a scene sets what it needs (in its builder or an Awake) and never has
+//   to give anything back. Objects that survive the load see the defaults too.
 // - gravity is (0, -9.81) units/s² until set; setting it wakes every body.
 // - Layers are GameObject::layer() (0 to 31); every pair collides until IgnoreLayerCollision sets it
-//   apart, triggers included. The matrix belongs to the engine and lasts across scene loads.
+//   apart, triggers included.
 // - Raycast answers the nearest collider that the segment from `origin` along `direction` (any length;
 //   it is normalized) over `distance` crosses, with the point, the surface normal and the distance. It
-//   skips triggers unless SetQueriesHitTriggers(true), and colliders whose layer is not in
+//   skips triggers unless SetQueriesHitTriggers(true) (false by default), and colliders whose layer is not in
 //   `layerMask`. A ray that starts inside a shape does not hit that shape. Distances are capped at
 //   10,000 units. Transforms moved since the last step are brought into the world first, so a query
 //   right after placing objects sees them where they are.

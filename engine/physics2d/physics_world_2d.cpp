@@ -34,6 +34,7 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kMaxRayDistance = 10000;
 constexpr int kLayerCount = 32;
+constexpr glm::vec2 kDefaultGravity{0, -9.81f};
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
@@ -158,7 +159,7 @@ PhysicsWorld2D::PhysicsWorld2D(Engine& engine)
     : engine_(engine),
       contacts_(std::make_unique<ContactTracker2D>()),
       filter_(std::make_unique<LayerFilter2D>(*this)),
-      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+      world_(std::make_unique<b2World>(ToB2(kDefaultGravity))) {
     layerMasks_.fill(~std::uint32_t{0});
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(filter_.get());
@@ -194,6 +195,17 @@ void PhysicsWorld2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
+    Refilter();
+}
+
+void PhysicsWorld2D::SceneLoad() {
+    world_->SetGravity(ToB2(kDefaultGravity));
+    queriesHitTriggers = false;
+    layerMasks_.fill(~std::uint32_t{0});
+    Refilter();  // for what survives the load
+}
+
+void PhysicsWorld2D::Refilter() {
     // Existing contacts are checked again at the next step; sleeping bodies must wake to find new ones.
     for (Collider2D* c : colliders_)
         for (b2Fixture* f : c->fixtures_) f->Refilter();

@@ -56,6 +56,8 @@ public:
 
     void FixedStep() override;
     void RouteInput() override;
+    // Gravity, the layer matrix and queriesHitTriggers go back to their defaults.
+    void SceneLoad() override;
 
     // For the components.
     void AddRigidbody(Rigidbody2D& body);
@@ -69,6 +71,8 @@ public:
     void RebuildAxisJoint(Rigidbody2D& body);
 
 private:
+    // After a change of the layer matrix.
+    void Refilter();
     bool WantsShapes(const Collider2D& collider) const;
     Rigidbody2D* FindCarrier(const Collider2D& collider) const;
     ColliderFrame2D FrameOn(const Collider2D& collider, const Rigidbody2D* carrier) const;

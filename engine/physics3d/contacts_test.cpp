@@ -216,5 +216,15 @@ TEST_F(ContactsTest, CameraRayPicksTheNearestCubeAndLooksThroughTriggers) {
     EXPECT_EQ(&Physics::Raycast(down).transform().gameObject(), &bottom);
 }
 
+TEST_F(ContactsTest, EverySceneLoadPutsTheGravityBackBeforeTheBuilderRuns) {
+    rig.RegisterScene("Scenes/Pozo", [](Scene&) { Physics::SetGravity({0, 0, 16}); });
+    glm::vec3 gravitySeen{0, 0, 0};
+    rig.RegisterScene("Scenes/Menu", [&](Scene&) { gravitySeen = Physics::gravity(); });
+    rig.LoadScene("Scenes/Pozo");
+    ASSERT_EQ(Physics::gravity(), glm::vec3(0, 0, 16));
+    rig.LoadScene("Scenes/Menu");
+    EXPECT_EQ(gravitySeen, glm::vec3(0, -9.81f, 0));
+}
+
 }  // namespace
 }  // namespace engine

@@ -35,6 +35,7 @@ private:
 namespace {
 
 constexpr float kMaxRayDistance = 10000;
+constexpr glm::vec3 kDefaultGravity{0, -9.81f, 0};
 // Static and kinematic solid objects never meet each other (nor does Box2D let them in 2D); triggers
 // go in the moving group, so they meet everything.
 constexpr int kMovingGroup = btBroadphaseProxy::DefaultFilter;
@@ -85,7 +86,7 @@ PhysicsWorld3D::PhysicsWorld3D(Engine& engine)
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
-    world_->setGravity(btVector3(0, -9.81f, 0));
+    world_->setGravity(ToBt(kDefaultGravity));
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // Bullet keeps these two process-wide; only this world uses Bullet, and one engine runs at a time.
     gCalculateCombinedFrictionCallback = MixFriction;
@@ -101,6 +102,8 @@ void PhysicsWorld3D::SetGravity(glm::vec3 gravity) {
     world_->setGravity(ToBt(gravity));
     for (Rigidbody* rb : rigidbodies_) rb->ApplySettings();
 }
+
+void PhysicsWorld3D::SceneLoad() { SetGravity(kDefaultGravity); }
 
 void PhysicsWorld3D::WakeAround(const btCollisionObject& object) {
     btVector3 min, max;

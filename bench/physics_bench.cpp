@@ -1,7 +1,9 @@
 // One physics step of each world, as the games load them: a 2D box of 60 bouncing circles with 10
-// trigger zones (budget 0.3 ms), and a 3D sumo ring of two robots with a trigger volume (budget 0.1 ms).
-// The step is the world's own FixedStep: transform sync, the library's step, pose write-back and the
-// contact messages.
+// trigger zones (budget 0.3 ms), 200 lane objects moved by their transforms past a few static colliders
+// (the trigger pass of pairs without a dynamic body; triggers:0 is the same scene with solid objects,
+// which the pass skips, so the difference is its cost), and a 3D sumo ring of two robots with a trigger
+// volume (budget 0.1 ms). The step is the world's own FixedStep: transform sync, the library's step,
+// pose write-back and the contact messages.
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -39,13 +41,18 @@ void MakeWall2D(glm::vec2 at, glm::vec2 size) {
     wall.AddComponent<BoxCollider2D>().SetSize(size);
 }
 
-void BM_Physics2DStepSixtyCirclesTenZones(benchmark::State& state) {
-    testing::TestRig rig;
-    const PhysicsMaterial2D bouncy{0, 1};
+// Around the visible 11 x 19 units.
+void MakeScreenWalls2D() {
     MakeWall2D({0, -9.75f}, {11, 0.5f});
     MakeWall2D({0, 9.75f}, {11, 0.5f});
     MakeWall2D({-5.75f, 0}, {0.5f, 19});
     MakeWall2D({5.75f, 0}, {0.5f, 19});
+}
+
+void BM_Physics2DStepSixtyCirclesTenZones(benchmark::State& state) {
+    testing::TestRig rig;
+    const PhysicsMaterial2D bouncy{0, 1};
+    MakeScreenWalls2D();
     for (int i = 0; i < 10; ++i) {
         GameObject& zone = GameObject::Create("zone");
         zone.transform().SetPosition({(i % 2) * 5.0f - 2.5f, (i / 2) * 3.6f - 7.2f, 0});
@@ -75,6 +82,44 @@ void BM_Physics2DStepSixtyCirclesTenZones(benchmark::State& state) {
         std::count_if(balls.begin(), balls.end(), [](const Rigidbody2D* rb) { return !rb->IsSleeping(); }));
 }
 BENCHMARK(BM_Physics2DStepSixtyCirclesTenZones)->Unit(benchmark::kMicrosecond);
+
+// Lane objects as the runner games have them: colliders without a body, moved by game code every step
+// along their lane and put back at its start when they leave the screen, past a few static obstacles.
+void BM_Physics2DStepTwoHundredLaneObjects(benchmark::State& state) {
+    testing::TestRig rig;
+    const bool triggers = state.range(0) != 0;
+    MakeScreenWalls2D();
+    for (int i = 0; i < 6; ++i) MakeWall2D({(i % 2) * 4.0f - 2, (i / 2) * 6.0f - 6}, {1, 1});
+    std::vector<Transform*> lane;
+    for (int i = 0; i < 200; ++i) {
+        GameObject& item = GameObject::Create("item");
+        item.transform().SetPosition({(i % 10) * 1.1f - 5, (i / 10) * 0.9f - 8.5f, 0});
+        auto& box = item.AddComponent<BoxCollider2D>();
+        box.SetSize({0.4f, 0.4f});
+        box.SetIsTrigger(triggers);
+        item.AddComponent<ZoneCounter>();
+        lane.push_back(&item.transform());
+    }
+    PhysicsWorld2D& world = rig.engine().Service<PhysicsWorld2D>();
+    const auto move = [&] {
+        for (Transform* t : lane) {
+            const glm::vec3 at = t->position();
+            t->SetPosition({at.x > 5 ? -5.0f : at.x + 0.08f, at.y, 0});
+        }
+    };
+    for (int i = 0; i < 50; ++i) {
+        move();
+        world.FixedStep();
+    }
+    ZoneCounter::enters = 0;
+    for (auto _ : state) {
+        move();
+        world.FixedStep();
+    }
+    state.counters["entersPerStep"] =
+        static_cast<double>(ZoneCounter::enters) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Physics2DStepTwoHundredLaneObjects)->ArgName("triggers")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 GameObject& MakeRobot(glm::vec3 at) {
     GameObject& robot = GameObject::Create("robot");

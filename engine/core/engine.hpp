@@ -10,7 +10,10 @@
 //   5. Coroutines whose wait has ended resume.
 //   6. Animate hooks (animators advance and fire their events).
 //   7. LateUpdate; Render hooks; end-of-frame waits resume.
-//   8. Destroys take effect (also delayed ones whose time has come); a requested scene load happens.
+//   8. Destroys take effect (also delayed ones whose time has come); a requested scene load happens:
+//      the old scene's objects are destroyed, the SceneLoad hooks put the settings that belong to a
+//      scene back to their defaults (physics gravity and layers), the new scene's builder runs and its
+//      components awake, then sceneLoaded fires.
 // Only one engine exists at a time; the static facades (Time, SceneManager, ...) reach it through
 // Engine::Current().
 #include <functional>

@@ -6,6 +6,8 @@
 //   RouteInput - after the physics steps, before Start and Update
 //   Animate    - after the coroutines resumed after Update
 //   Render     - after LateUpdate
+//   SceneLoad  - in a scene load, once the old scene's objects are gone and before the new scene's
+//                builder runs: settings that belong to a scene go back to their defaults
 namespace engine {
 
 class FrameSystem {
@@ -16,6 +18,7 @@ public:
     virtual void RouteInput() {}
     virtual void Animate() {}
     virtual void Render() {}
+    virtual void SceneLoad() {}
 };
 
 // Base of the per-engine services created on demand through Engine::Service<T>().

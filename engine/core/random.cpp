@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/engine.hpp"
+
 namespace engine {
+namespace {
+
+constexpr std::uint32_t kFirstSeed = 1;
+
+struct EngineRandom final : EngineService {
+    explicit EngineRandom(Engine&) {}
+    std::mt19937 generator{kFirstSeed};
+};
+
+}  // namespace
 
 std::mt19937& Random::Generator() {
-    static std::mt19937 generator(1);
-    return generator;
+    if (Engine::HasCurrent()) return Engine::Current().Service<EngineRandom>().generator;
+    static std::mt19937 withoutEngine(kFirstSeed);
+    return withoutEngine;
 }
 
 void Random::Seed(std::uint32_t seed) { Generator().seed(seed); }

@@ -1,5 +1,9 @@
 #pragma once
-// One seedable generator for the whole run, so a scripted run with the same seed replays exactly.
+// Random: the game's random draws. Each Engine has its own seedable generator, made with its first
+// draw and starting from seed 1, so a scripted run with the same seed (--seed) replays exactly and one
+// engine's draws never leak into the next (tests make engines one after another). Seed reseeds the
+// running engine's generator. Code that draws while no engine runs (pure logic tests, tools) gets a
+// generator of its own for the process, seeded the same way.
 // Draws are computed here rather than by <random>'s distributions, whose results differ between
 // standard libraries.
 #include <cstdint>

@@ -1,8 +1,9 @@
 #pragma once
 // SceneManager: the current engine's scene loading, as game code calls it.
 // LoadScene takes effect at the end of the frame: every object of the active scene is destroyed (the
-// persistent ones stay), the new scene's builder runs and its components awake, then sceneLoaded fires;
-// Start comes in the next frame. Reloading is loading the active scene's own name.
+// persistent ones stay), the physics settings go back to their defaults, the new scene's builder runs
+// and its components awake, then sceneLoaded fires; Start comes in the next frame. Reloading is loading
+// the active scene's own name.
 #include <string>
 
 #include "engine/core/engine.hpp"

@@ -10,9 +10,10 @@
 //   follows its transform whenever game code moves it (the pose is compared before every step).
 // - Sizes and the offset are in the object's local units, scaled by the transform's world scale; a
 //   circle's radius scales by the larger of |scale.x| and |scale.y|.
-// - Contacts need a dynamic body on at least one side: two static or kinematic colliders never touch,
-//   triggers included (as Box2D decides). Layers set apart with Physics2D::IgnoreLayerCollision never
-//   touch either.
+// - A trigger meets every other collider, whatever bodies the two have: static, kinematic, dynamic, or
+//   none (a collider moved by its transform). Solid pairs need a dynamic body on at least one side: two
+//   static or kinematic solid colliders pass through each other unheard (as Box2D decides). Layers set
+//   apart with Physics2D::IgnoreLayerCollision never touch either.
 // - Messages (see ContactTracker2D): OnTriggerEnter2D once, OnTriggerStay2D every later step while
 //   inside, OnTriggerExit2D once; OnCollisionEnter2D and OnCollisionExit2D with a Collision2D.
 // - Changing a setting rebuilds the shape; contacts that go on across the rebuild send no exit and no

@@ -41,16 +41,21 @@ ContactTracker2D::Pair* ContactTracker2D::Find(const Collider2D* a, const Collid
     return nullptr;
 }
 
+ContactTracker2D::Pair& ContactTracker2D::FindOrAdd(Collider2D* a, Collider2D* b) {
+    if (Pair* pair = Find(a, b)) return *pair;
+    Pair& pair = pairs_.emplace_back();
+    pair.a = a;
+    pair.b = b;
+    return pair;
+}
+
 void ContactTracker2D::BeginContact(b2Contact* contact) {
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
-    Pair* pair = Find(a, b);
-    if (!pair) {
-        pair = &pairs_.emplace_back();
-        pair->a = a;
-        pair->b = b;
-    }
-    if (pair->touches++ > 0 || pair->reported) return;
+    Pair* pair = &FindOrAdd(a, b);
+    const bool first = !Touching(*pair) && !pair->reported;
+    ++pair->touches;
+    if (!first) return;
 
     // The first touch: what the enter message will tell.
     pair->trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
@@ -77,6 +82,16 @@ void ContactTracker2D::EndContact(b2Contact* contact) {
         pair->touches = std::max(0, pair->touches - 1);
 }
 
+void ContactTracker2D::Overlap(Collider2D& trigger, Collider2D& other) {
+    Pair& pair = FindOrAdd(&trigger, &other);
+    const bool first = !Touching(pair) && !pair.reported;
+    pair.overlapping = true;
+    if (!first) return;
+    pair.trigger = true;
+    pair.points.clear();
+    pair.relativeVelocity = VelocityOf(pair.b) - VelocityOf(pair.a);
+}
+
 void ContactTracker2D::Queue(Kind kind, const Pair& pair) {
     const bool exit = kind == Kind::TriggerExit || kind == Kind::CollisionExit;
     queue_.Push({kind,
@@ -88,16 +103,18 @@ void ContactTracker2D::Queue(Kind kind, const Pair& pair) {
 
 void ContactTracker2D::AfterStep() {
     for (Pair& pair : pairs_) {
-        if (pair.touches > 0 && !pair.reported) {
+        const bool touching = Touching(pair);
+        if (touching && !pair.reported) {
             pair.reported = true;
             Queue(pair.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, pair);
-        } else if (pair.touches > 0 && pair.trigger) {
+        } else if (touching && pair.trigger) {
             Queue(Kind::TriggerStay, pair);
-        } else if (pair.touches == 0 && pair.reported) {
+        } else if (!touching && pair.reported) {
             Queue(pair.trigger ? Kind::TriggerExit : Kind::CollisionExit, pair);
         }
     }
-    std::erase_if(pairs_, [](const Pair& p) { return p.touches == 0; });
+    std::erase_if(pairs_, [](const Pair& p) { return !Touching(p); });
+    for (Pair& pair : pairs_) pair.overlapping = false;  // the next step's pass reports afresh
     Deliver();
 }
 

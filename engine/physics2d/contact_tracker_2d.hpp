@@ -5,6 +5,9 @@
 //   pair then. After the step it compares: a pair that has begun touching sends Enter, a trigger pair
 //   still touching sends Stay (every step after its Enter), a pair no longer touching sends Exit. So a
 //   shape rebuilt while touching sends nothing, and hooks never run inside Box2D.
+// - Box2D never pairs two bodies of which neither is dynamic; for those, a trigger pair is found by
+//   FindNonDynamicTriggerOverlaps before the step and reported here with Overlap. A pair touches in a
+//   step when either source says so, so it does not begin again when a body changes type.
 // - A collider that leaves the world for good (disabled, deactivated, destroyed) has its pairs end at
 //   once: Exit is queued for each and delivered as soon as the current operation is over.
 // - Messages go to every active and enabled component of the collider's object and, for a collider on
@@ -27,6 +30,9 @@ class ContactTracker2D final : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    // `trigger` and `other` overlap in this step, though Box2D does not look at them; any number of
+    // calls per pair and step, in either order.
+    void Overlap(Collider2D& trigger, Collider2D& other);
 
     // Queues the messages of a step that has just ended, and delivers them.
     void AfterStep();
@@ -44,7 +50,8 @@ private:
     struct Pair {
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
-        int touches = 0;  // Box2D contacts touching now
+        int touches = 0;           // Box2D contacts touching now
+        bool overlapping = false;  // reported by Overlap in this step
         bool reported = false;
         bool trigger = false;
         std::vector<ContactPoint2D> points;  // at the first touch; normals point from a to b
@@ -58,6 +65,8 @@ private:
     };
 
     Pair* Find(const Collider2D* a, const Collider2D* b);
+    Pair& FindOrAdd(Collider2D* a, Collider2D* b);
+    static bool Touching(const Pair& pair) { return pair.touches > 0 || pair.overlapping; }
     void Queue(Kind kind, const Pair& pair);
     void Send(const Message& message);
 

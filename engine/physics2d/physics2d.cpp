@@ -27,4 +27,19 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float dis
     return World().Raycast(origin, direction, distance, layerMask);
 }
 
+Collider2D* Physics2D::OverlapPoint(glm::vec2 point, int layerMask) { return OverlapCircle(point, 0, layerMask); }
+
+Collider2D* Physics2D::OverlapCircle(glm::vec2 center, float radius, int layerMask) {
+    const std::vector<Collider2D*> found = World().OverlapCircleAll(center, radius, layerMask);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 center, float radius, int layerMask) {
+    return World().OverlapCircleAll(center, radius, layerMask);
+}
+
+RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
+    return World().GetRayIntersection(ray, distance, layerMask);
+}
+
 }  // namespace engine

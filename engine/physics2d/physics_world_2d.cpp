@@ -1,7 +1,10 @@
 #include "engine/physics2d/physics_world_2d.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include <box2d/b2_distance.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.hpp"
@@ -9,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics2d/box2d_bridge.hpp"
 #include "engine/physics2d/contact_tracker_2d.hpp"
+#include "engine/physics2d/non_dynamic_triggers_2d.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 
 namespace engine {
@@ -30,6 +34,7 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kMaxRayDistance = 10000;
 constexpr int kLayerCount = 32;
+constexpr glm::vec2 kDefaultGravity{0, -9.81f};
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
@@ -47,16 +52,20 @@ public:
     }
 };
 
+// Whether a query that skips triggers unless asked and looks at the layers in `layerMask` sees it.
+bool QuerySees(b2Fixture& fixture, bool hitTriggers, int layerMask) {
+    if (fixture.IsSensor() && !hitTriggers) return false;
+    const int layer = ColliderOf(&fixture)->gameObject().layer();
+    return !ValidLayer(layer) || (layerMask & (1 << layer)) != 0;
+}
+
 class ClosestHit final : public b2RayCastCallback {
 public:
     ClosestHit(bool hitTriggers, int layerMask) : hitTriggers_(hitTriggers), layerMask_(layerMask) {}
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* collider = ColliderOf(fixture);
-        if (fixture->IsSensor() && !hitTriggers_) return -1;  // -1: ignore this one, go on
-        const int layer = collider->gameObject().layer();
-        if (ValidLayer(layer) && (layerMask_ & (1 << layer)) == 0) return -1;
-        hit = {collider, ToGlm(point), ToGlm(normal), fraction};
+        if (!QuerySees(*fixture, hitTriggers_, layerMask_)) return -1;  // -1: ignore this one, go on
+        hit = {ColliderOf(fixture), ToGlm(point), ToGlm(normal), fraction};
         return fraction;  // only nearer hits from now on
     }
 
@@ -67,13 +76,90 @@ private:
     int layerMask_;
 };
 
+// How far the point is from the fixture's shape (0 inside it), Box2D's skin on polygons included.
+float GapTo(const b2Fixture& fixture, b2Vec2 point) {
+    b2CircleShape dot;
+    dot.m_radius = 0;
+    dot.m_p = point;
+    b2DistanceInput input;
+    input.proxyA.Set(&dot, 0);
+    input.transformA.SetIdentity();
+    input.transformB = fixture.GetBody()->GetTransform();
+    input.useRadii = true;
+    float gap = std::numeric_limits<float>::max();
+    for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+        input.proxyB.Set(fixture.GetShape(), child);
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput output;
+        b2Distance(&output, &cache, &input);
+        gap = std::min(gap, output.distance);
+    }
+    return gap;
+}
+
+// The colliders within `radius` of a point, each with its nearest gap and the box around its shapes.
+class NearbyColliders final : public b2QueryCallback {
+public:
+    NearbyColliders(b2Vec2 center, float radius, bool hitTriggers, int layerMask)
+        : center_(center), radius_(radius), hitTriggers_(hitTriggers), layerMask_(layerMask) {}
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (!QuerySees(*fixture, hitTriggers_, layerMask_)) return true;
+        const float gap = GapTo(*fixture, center_);
+        if (gap > radius_) return true;
+        b2AABB bounds;
+        fixture->GetShape()->ComputeAABB(&bounds, fixture->GetBody()->GetTransform(), 0);
+        for (int child = 1; child < fixture->GetShape()->GetChildCount(); ++child) {
+            b2AABB more;
+            fixture->GetShape()->ComputeAABB(&more, fixture->GetBody()->GetTransform(), child);
+            bounds.Combine(more);
+        }
+        Collider2D* collider = ColliderOf(fixture);
+        const auto known =
+            std::find_if(found_.begin(), found_.end(), [&](const Found& f) { return f.collider == collider; });
+        if (known == found_.end()) {
+            found_.push_back({collider, gap, bounds});
+        } else {
+            known->gap = std::min(known->gap, gap);
+            known->bounds.Combine(bounds);
+        }
+        return true;
+    }
+
+    // Nearest shape first; where two are as near (the point inside both), the one whose middle is nearer.
+    std::vector<Collider2D*> Nearest() {
+        const auto middleDistance = [&](const Found& f) { return b2DistanceSquared(f.bounds.GetCenter(), center_); };
+        std::stable_sort(found_.begin(), found_.end(), [&](const Found& a, const Found& b) {
+            if (a.gap != b.gap) return a.gap < b.gap;
+            return middleDistance(a) < middleDistance(b);
+        });
+        std::vector<Collider2D*> colliders;
+        for (const Found& f : found_) colliders.push_back(f.collider);
+        return colliders;
+    }
+
+private:
+    struct Found {
+        Collider2D* collider;
+        float gap;
+        b2AABB bounds;
+    };
+
+    std::vector<Found> found_;
+    b2Vec2 center_;
+    float radius_;
+    bool hitTriggers_;
+    int layerMask_;
+};
+
 }  // namespace
 
 PhysicsWorld2D::PhysicsWorld2D(Engine& engine)
     : engine_(engine),
       contacts_(std::make_unique<ContactTracker2D>()),
       filter_(std::make_unique<LayerFilter2D>(*this)),
-      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+      world_(std::make_unique<b2World>(ToB2(kDefaultGravity))) {
     layerMasks_.fill(~std::uint32_t{0});
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(filter_.get());
@@ -109,6 +195,17 @@ void PhysicsWorld2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
+    Refilter();
+}
+
+void PhysicsWorld2D::SceneLoad() {
+    world_->SetGravity(ToB2(kDefaultGravity));
+    queriesHitTriggers = false;
+    layerMasks_.fill(~std::uint32_t{0});
+    Refilter();  // for what survives the load
+}
+
+void PhysicsWorld2D::Refilter() {
     // Existing contacts are checked again at the next step; sleeping bodies must wake to find new ones.
     for (Collider2D* c : colliders_)
         for (b2Fixture* f : c->fixtures_) f->Refilter();
@@ -149,6 +246,35 @@ RaycastHit2D PhysicsWorld2D::Raycast(glm::vec2 origin, glm::vec2 direction, floa
     RaycastHit2D hit = closest.hit;
     hit.distance *= distance;  // the callback stored the fraction of the segment
     return hit;
+}
+
+std::vector<Collider2D*> PhysicsWorld2D::OverlapCircleAll(glm::vec2 center, float radius, int layerMask) {
+    if (!(radius >= 0)) {
+        Log::Warn("Physics2D::OverlapCircle: needs a radius of 0 or more (got ", radius, "); nothing found");
+        return {};
+    }
+    SyncTransforms();
+    NearbyColliders nearby(ToB2(center), radius, queriesHitTriggers, layerMask);
+    b2AABB area;
+    area.lowerBound = ToB2(center - glm::vec2(radius));
+    area.upperBound = ToB2(center + glm::vec2(radius));
+    world_->QueryAABB(&nearby, area);
+    return nearby.Nearest();
+}
+
+RaycastHit2D PhysicsWorld2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
+    if (glm::length(ray.direction) < 1e-6f || !(distance > 0)) {
+        Log::Warn("Physics2D::GetRayIntersection: needs a direction and a positive distance; no hit");
+        return {};
+    }
+    const glm::vec3 direction = glm::normalize(ray.direction);
+    if (std::abs(direction.z) < 1e-6f) return {};  // along the plane: it never crosses it
+    const float along = -ray.origin.z / direction.z;
+    if (along < 0 || along > distance) return {};
+    const glm::vec2 point(ray.origin + direction * along);
+    const std::vector<Collider2D*> found = OverlapCircleAll(point, 0, layerMask);
+    if (found.empty()) return {};
+    return {found.front(), point, {0, 0}, along};
 }
 
 // --- bodies ------------------------------------------------------------------------------------------
@@ -348,6 +474,7 @@ void PhysicsWorld2D::SyncTransforms() {
 void PhysicsWorld2D::FixedStep() {
     const float dt = engine_.clock().fixedDeltaTime;
     SyncTransforms();
+    FindNonDynamicTriggerOverlaps(*world_, *filter_, *contacts_);
     for (Rigidbody2D* rb : rigidbodies_) {
         if (!rb->moveTarget_) continue;
         rb->velocityBeforeMove_ = ToGlm(rb->body_->GetLinearVelocity());

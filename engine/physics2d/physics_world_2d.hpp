@@ -5,10 +5,12 @@
 // Each physics step (the FixedStep point, after the components' FixedUpdate):
 //   1. transforms moved by game code since physics last wrote them teleport their bodies, and static
 //      colliders follow theirs; shapes whose scale, offset on their body or layer changed are redone;
-//   2. MovePosition targets become the velocity for this step;
-//   3. Box2D steps by fixedDeltaTime (8 velocity and 3 position iterations);
-//   4. frozen axes are set back, and every moving body writes its pose to its transform;
-//   5. contact messages go out (see ContactTracker2D).
+//   2. triggers on static and kinematic bodies find what they overlap among the other non-dynamic
+//      colliders, the pairs Box2D leaves out (see FindNonDynamicTriggerOverlaps);
+//   3. MovePosition targets become the velocity for this step;
+//   4. Box2D steps by fixedDeltaTime (8 velocity and 3 position iterations);
+//   5. frozen axes are set back, and every moving body writes its pose to its transform;
+//   6. contact messages go out (see ContactTracker2D).
 // After the frame's steps (the RouteInput point, before Update), interpolating bodies write their
 // blended pose (see Rigidbody2D).
 #include <array>
@@ -45,12 +47,17 @@ public:
     bool LayersCollide(int layerA, int layerB) const;
     bool queriesHitTriggers = false;
     RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask);
+    // Nearest first (see Physics2D::OverlapCircleAll).
+    std::vector<Collider2D*> OverlapCircleAll(glm::vec2 center, float radius, int layerMask);
+    RaycastHit2D GetRayIntersection(const Ray& ray, float distance, int layerMask);
 
     // Brings the world up to date with transforms that game code moved.
     void SyncTransforms();
 
     void FixedStep() override;
     void RouteInput() override;
+    // Gravity, the layer matrix and queriesHitTriggers go back to their defaults.
+    void SceneLoad() override;
 
     // For the components.
     void AddRigidbody(Rigidbody2D& body);
@@ -64,6 +71,8 @@ public:
     void RebuildAxisJoint(Rigidbody2D& body);
 
 private:
+    // After a change of the layer matrix.
+    void Refilter();
     bool WantsShapes(const Collider2D& collider) const;
     Rigidbody2D* FindCarrier(const Collider2D& collider) const;
     ColliderFrame2D FrameOn(const Collider2D& collider, const Rigidbody2D* carrier) const;

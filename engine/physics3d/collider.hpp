@@ -10,8 +10,9 @@
 // - A trigger is a volume of its own that follows its body (or its transform); it reports overlaps and
 //   pushes nothing. A trigger never meets the body it belongs to.
 // - Sizes and the centre offset are in the object's local units, scaled by the transform's world scale.
-// - Contacts need a dynamic body on at least one side: static and kinematic colliders never touch each
-//   other, triggers included (the same rule as in 2D). Solid colliders count as touching from 1 cm
+// - A trigger meets every other collider, whatever bodies the two have (static, kinematic, dynamic or
+//   none), as in 2D. Solid contacts need a dynamic body on at least one side: static and kinematic
+//   solid colliders pass through each other unheard. Solid colliders count as touching from 1 cm
 //   apart, so resting contacts stay steady; triggers when they truly overlap.
 // - Messages (see ContactTracker3D): OnTriggerEnter and OnTriggerExit once each; OnCollisionEnter and
 //   OnCollisionExit with a Collision.

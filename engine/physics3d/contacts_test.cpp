@@ -77,6 +77,58 @@ INSTANTIATE_TEST_SUITE_P(WaysOut, TriggerMessagesTest,
                                            TriggerCase{"Destroyed", WayOut::Destroyed, {"Enter Zone"}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Pairs of which neither side is dynamic, as 2D has them: a trigger meets every collider.
+enum class Carrier { None, Kinematic };  // None: no Rigidbody, static and moved by its transform
+
+struct Side {
+    Carrier carrier;
+    bool trigger;
+};
+
+struct CrossingCase {
+    const char* name;
+    Side mover;  // moved by its transform from the left, across the other
+    Side other;  // stands in the middle
+    bool heard;
+};
+
+void PrintTo(const CrossingCase& c, std::ostream* out) { *out << c.name; }
+
+GameObject& MakeSide(const char* name, const Side& side, float x) {
+    GameObject& o = MakeStatic<BoxCollider>(name, {x, 0, 0}, {0.6f, 0.6f, 0.6f}, side.trigger);
+    if (side.carrier == Carrier::Kinematic) o.AddComponent<Rigidbody>().SetIsKinematic(true);
+    return o;
+}
+
+class CrossingTest : public ContactsTest, public ::testing::WithParamInterface<CrossingCase> {};
+
+TEST_P(CrossingTest, TriggerMessagesGoBothWaysWhateverTheBodies) {
+    const CrossingCase& c = GetParam();
+    GameObject& mover = MakeSide("Mover", c.mover, -3.05f);
+    GameObject& other = MakeSide("Other", c.other, 0);
+    auto& moverHears = mover.AddComponent<ContactRecorder>();
+    auto& otherHears = other.AddComponent<ContactRecorder>();
+    for (int frame = 0; frame < 26; ++frame) {
+        mover.transform().Translate({0.25f, 0, 0});
+        rig.RunFrames(1);
+    }
+    using Log = ContactRecorder::Log;
+    EXPECT_EQ(moverHears.messages(), (c.heard ? Log{"Enter Other", "Exit Other"} : Log{}));
+    EXPECT_EQ(otherHears.messages(), (c.heard ? Log{"Enter Mover", "Exit Mover"} : Log{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, CrossingTest,
+    ::testing::Values(
+        CrossingCase{"MovedTriggerAndStaticCollider", {Carrier::None, true}, {Carrier::None, false}, true},
+        CrossingCase{"MovedTriggerAndKinematicBody", {Carrier::None, true}, {Carrier::Kinematic, false}, true},
+        CrossingCase{"TwoTriggers", {Carrier::None, true}, {Carrier::None, true}, true},
+        CrossingCase{"KinematicTriggerAndStaticCollider", {Carrier::Kinematic, true}, {Carrier::None, false}, true},
+        CrossingCase{"MovedColliderAndKinematicTrigger", {Carrier::None, false}, {Carrier::Kinematic, true}, true},
+        // Solid pairs without a dynamic side still pass through each other unheard.
+        CrossingCase{"KinematicBodyAndStaticCollider", {Carrier::Kinematic, false}, {Carrier::None, false}, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(ContactsTest, CollisionEnterTellsTheOtherObjectsTagAndWhereTheSurfacesTouch) {
     GameObject& ground = MakeStatic<BoxCollider>("ground", {0, -0.5f, 0}, {10, 1, 10});
     ground.SetTag("Ground");
@@ -162,6 +214,16 @@ TEST_F(ContactsTest, CameraRayPicksTheNearestCubeAndLooksThroughTriggers) {
     // Moved by game code, still without a step in between.
     top.transform().SetPosition({5, 2, 0});
     EXPECT_EQ(&Physics::Raycast(down).transform().gameObject(), &bottom);
+}
+
+TEST_F(ContactsTest, EverySceneLoadPutsTheGravityBackBeforeTheBuilderRuns) {
+    rig.RegisterScene("Scenes/Pozo", [](Scene&) { Physics::SetGravity({0, 0, 16}); });
+    glm::vec3 gravitySeen{0, 0, 0};
+    rig.RegisterScene("Scenes/Menu", [&](Scene&) { gravitySeen = Physics::gravity(); });
+    rig.LoadScene("Scenes/Pozo");
+    ASSERT_EQ(Physics::gravity(), glm::vec3(0, 0, 16));
+    rig.LoadScene("Scenes/Menu");
+    EXPECT_EQ(gravitySeen, glm::vec3(0, -9.81f, 0));
 }
 
 }  // namespace

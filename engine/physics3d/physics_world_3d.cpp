@@ -35,7 +35,9 @@ private:
 namespace {
 
 constexpr float kMaxRayDistance = 10000;
-// Static and kinematic objects never meet each other (nor does Box2D let them in 2D).
+constexpr glm::vec3 kDefaultGravity{0, -9.81f, 0};
+// Static and kinematic solid objects never meet each other (nor does Box2D let them in 2D); triggers
+// go in the moving group, so they meet everything.
 constexpr int kMovingGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kMovingMask = btBroadphaseProxy::AllFilter;
 constexpr int kFixedGroup = btBroadphaseProxy::StaticFilter;
@@ -84,7 +86,7 @@ PhysicsWorld3D::PhysicsWorld3D(Engine& engine)
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
-    world_->setGravity(btVector3(0, -9.81f, 0));
+    world_->setGravity(ToBt(kDefaultGravity));
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // Bullet keeps these two process-wide; only this world uses Bullet, and one engine runs at a time.
     gCalculateCombinedFrictionCallback = MixFriction;
@@ -100,6 +102,8 @@ void PhysicsWorld3D::SetGravity(glm::vec3 gravity) {
     world_->setGravity(ToBt(gravity));
     for (Rigidbody* rb : rigidbodies_) rb->ApplySettings();
 }
+
+void PhysicsWorld3D::SceneLoad() { SetGravity(kDefaultGravity); }
 
 void PhysicsWorld3D::WakeAround(const btCollisionObject& object) {
     btVector3 min, max;
@@ -209,9 +213,6 @@ void PhysicsWorld3D::RebuildBody(Rigidbody& rb) {
     body->setRestitution(material.bounciness);
     world_->addRigidBody(body, rb.isKinematic_ ? kFixedGroup : kMovingGroup, rb.isKinematic_ ? kFixedMask : kMovingMask);
     rb.ApplySettings();
-    // Its triggers' groups follow whether it moves by itself.
-    for (Collider* c : colliders_)
-        if (c->attached_ == &rb && c->object_) Attach(*c);
 }
 
 void PhysicsWorld3D::SyncRigidbody(Rigidbody& rb) {
@@ -327,7 +328,8 @@ void PhysicsWorld3D::Attach(Collider& c) {
     object->setFriction(c.material_.friction);
     object->setRestitution(c.material_.bounciness);
     object->setWorldTransform(PlaceInWorld(c));
-    const bool moving = carrier && !carrier->isKinematic_;
+    // A trigger meets every collider, static and kinematic ones too, so it is filtered as a moving one.
+    const bool moving = c.isTrigger_ || (carrier && !carrier->isKinematic_);
     if (c.isTrigger_) {
         object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         object->setActivationState(DISABLE_DEACTIVATION);  // a trigger looks even at sleeping bodies

@@ -51,6 +51,8 @@ public:
 
     void FixedStep() override;
     void RouteInput() override;
+    // Gravity goes back to its default.
+    void SceneLoad() override;
 
     // For the components.
     void AddRigidbody(Rigidbody& body);

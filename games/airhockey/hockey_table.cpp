@@ -126,15 +126,7 @@ GameObject& ServePoint(engine::Transform& mesa, int number, float side) {
 }  // namespace
 
 void HockeyLayers::Awake() {
-    for (const LayerPair& pair : kLayerPairs) {
-        before_.push_back(engine::Physics2D::GetIgnoreLayerCollision(pair.a, pair.b));
-        engine::Physics2D::IgnoreLayerCollision(pair.a, pair.b, pair.ignore);
-    }
-}
-
-void HockeyLayers::OnDestroy() {
-    for (std::size_t i = 0; i < before_.size(); ++i)
-        engine::Physics2D::IgnoreLayerCollision(kLayerPairs[i].a, kLayerPairs[i].b, before_[i]);
+    for (const LayerPair& pair : kLayerPairs) engine::Physics2D::IgnoreLayerCollision(pair.a, pair.b, pair.ignore);
 }
 
 HockeyTable BuildHockeyTable(engine::Scene& scene) {

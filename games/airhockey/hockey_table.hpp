@@ -20,7 +20,6 @@
 //   puck is in the other half, so a human's serve is no free goal.) Served on the table's axis, a puck
 //   hit straight came straight back off a mallet waiting in front of its goal, for ever.
 #include <glm/glm.hpp>
-#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
@@ -55,15 +54,10 @@ inline constexpr int kLayerSensor = 11;
 
 }  // namespace hockey
 
-// Sets the table's layer pairs while its scene lives and puts them back as they were when it goes: the
-// layer matrix belongs to the engine and outlasts scenes, and the next game must find it untouched.
+// Sets the table's layer pairs apart; the next scene load puts the layer matrix back by itself.
 class HockeyLayers : public engine::Component {
 protected:
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    std::vector<bool> before_;  // each pair's setting when the scene came
 };
 
 // What the match needs from the table: the centre-line marker, each side's goal (at the middle of its

@@ -4,11 +4,6 @@
 
 namespace duo {
 
-void Ctrl_SumoGravedad::Awake() {
-    previa_ = engine::Physics::gravity();
-    engine::Physics::SetGravity(gravedad);
-}
-
-void Ctrl_SumoGravedad::OnDestroy() { engine::Physics::SetGravity(previa_); }
+void Ctrl_SumoGravedad::Awake() { engine::Physics::SetGravity(gravedad); }
 
 }  // namespace duo

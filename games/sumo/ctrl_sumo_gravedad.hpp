@@ -1,9 +1,9 @@
 #pragma once
 // Ctrl_SumoGravedad: the Sumo table stands in the plane of the screen with the pit behind it, so its
 // gravity pulls along +z, away from the camera, instead of down the screen. It sets the 3D world's
-// gravity while the scene lives and gives the previous one back when the scene goes, so no other scene
-// inherits it. It pulls harder than the Earth does (16 m/s²), so a robot drops out of sight within a
-// second, while the players still watch it go.
+// gravity when the scene is built; the next scene load puts the default back. It pulls harder than the
+// Earth does (16 m/s²), so a robot drops out of sight within a second, while the players still watch it
+// go.
 #include <glm/glm.hpp>
 
 #include "engine/core/component.hpp"
@@ -16,10 +16,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    glm::vec3 previa_{0, -9.81f, 0};
 };
 
 }  // namespace duo

@@ -15,8 +15,6 @@
 
 namespace duo {
 
-Ctrl_Menu* Ctrl_Menu::Instance = nullptr;
-
 void Ctrl_Menu::Start() {
     Instance = this;
     engine::Application::SetTargetFrameRate(30);

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/single_instance.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/platform/state_dump.hpp"
 
@@ -22,7 +23,7 @@ namespace duo {
 
 class Ctrl_Menu : public engine::Component, public engine::StateDumpSection {
 public:
-    static Ctrl_Menu* Instance;
+    static inline engine::SingleInstance<Ctrl_Menu> Instance;
 
     engine::Ref<engine::GameObject> vModoJuego;
     engine::Ref<engine::GameObject> vSettings;

@@ -11,8 +11,6 @@
 
 namespace duo {
 
-AudioManager* AudioManager::Instance = nullptr;
-
 void AudioManager::Awake() {
     if (Instance) {
         idle_ = true;

@@ -14,6 +14,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/single_instance.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/signal.hpp"
 #include "engine/platform/state_dump.hpp"
@@ -28,7 +29,7 @@ using SourceRef = engine::Ref<engine::AudioSource>;
 
 class AudioManager : public engine::Component, public engine::StateDumpSection {
 public:
-    static AudioManager* Instance;
+    static inline engine::SingleInstance<AudioManager> Instance;
 
     std::vector<SourceRef> fxSources_;
     std::vector<bool> fxSources_SceneDependant;

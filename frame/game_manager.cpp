@@ -19,8 +19,6 @@
 
 namespace duo {
 
-GameManager* GameManager::Instance = nullptr;
-
 namespace {
 // The championship draws from these, in this order.
 constexpr std::array<int, 14> kPoolCampeonato{14, 15, 16, 10, 8, 7, 11, 9, 1, 5, 13, 6, 12, 2};

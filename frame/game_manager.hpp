@@ -13,6 +13,7 @@
 
 #include "frame/juego.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/single_instance.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/platform/state_dump.hpp"
 #include "engine/ui/sprite.hpp"
@@ -32,7 +33,7 @@ public:
     static constexpr int kRondasCampeonato = 7;
     static inline const std::string PP_audioOnOff = "audio_on";
     static inline const std::string PP_language = "idioma";
-    static GameManager* Instance;
+    static inline engine::SingleInstance<GameManager> Instance;
 
     ModoJuego modoJuegoAct = ModoJuego::Solo;
     Juego juegoAct = Juego::None;

@@ -7,8 +7,6 @@
 
 namespace duo {
 
-AnalyticsManager* AnalyticsManager::Instance = nullptr;
-
 const std::map<std::string, std::string>& AnalyticsManager::RemoteDefaults() {
     static const std::map<std::string, std::string> defaults{
         {"cross_promo_img_android_2p", "https://duo-arcade.example/promo/android-2p.png"},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/single_instance.hpp"
 #include "services/analytics_event.hpp"
 #include "services/analytics_service.hpp"
 
@@ -15,7 +16,7 @@ namespace duo {
 
 class AnalyticsManager : public engine::Component {
 public:
-    static AnalyticsManager* Instance;
+    static inline engine::SingleInstance<AnalyticsManager> Instance;
 
     bool USE_SELECT_CONTENT_EVENTS = true;
     std::vector<AnalyticsEvent> eventList;

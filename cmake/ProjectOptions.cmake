@@ -31,3 +31,12 @@ function(duo_include_root target)
     target_include_directories(${target} PUBLIC ${root})
   endif()
 endfunction()
+
+# duo_add_bench(NAME source... LIBS lib...): one Google Benchmark program, built into the build's bench/
+# folder, where `make bench` runs every one.
+function(duo_add_bench name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark duo_options)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+endfunction()

@@ -112,8 +112,6 @@ GameObject& ConstruirObjetivo(engine::Transform& raiz, const std::string& nombre
     return centro;
 }
 
-}  // namespace
-
 void BuildMagicBoxScene(engine::Scene& scene) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
@@ -150,7 +148,6 @@ void BuildMagicBoxScene(engine::Scene& scene) {
     InstantiateMatchWindows(scene, match);
 }
 
-namespace {
 
 void PintarIconoMagicBox(engine::SpritePainter& p) {
     icon::Tile(p, engine::Color::Hex(0x7b4dff));

@@ -5,8 +5,10 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "frame/ui_kit.hpp"
 #include "games/pingpong/ctrl_pala_ping_pong.hpp"
 #include "games/pingpong/ctrl_pelota_ping_pong.hpp"
 #include "match/ctrl_cuenta_atras.hpp"
@@ -22,23 +24,27 @@ Ctrl_PelotaPingPong* PelotaDe(const engine::Ref<engine::GameObject>& objeto) {
 }  // namespace
 
 void Ctrl_GamePingPong::Preparar() {
-    if (goBotonesTop && solo()) goBotonesTop->SetActive(false);
-    if (goEtiquetaCPU) goEtiquetaCPU->SetActive(solo());
     IniciarPelota(engine::Random::Range(1, 3));
 }
 
 void Ctrl_GamePingPong::IniciarJuego() {
     if (!palaArriba) return;
-    if (solo()) {
-        palaArriba->cpu = true;
-        if (EsArriba(posPelotaAct)) StartCoroutine(EsperarYSaqueCPU());
-        if (goBotonesTop) goBotonesTop->SetActive(false);
-    } else {
-        palaArriba->cpu = false;
-    }
+    palaArriba->cpu = solo();
+    if (solo() && EsArriba(posPelotaAct)) StartCoroutine(EsperarYSaqueCPU());
 }
 
-void Ctrl_GamePingPong::ActualizarPartida() { ActualizarAvisoSaque(); }
+void Ctrl_GamePingPong::ActualizarPartida() {
+    ActualizarAvisoSaque();
+    ComprobarSaqueAutomatico();
+}
+
+void Ctrl_GamePingPong::ComprobarSaqueAutomatico() {
+    if (!saque || !iniciado()) return;
+    tSinSacar += engine::Time::deltaTime();
+    if (tSinSacar < tSaqueAutomatico) return;
+    Ctrl_PalaPingPong* servidor = (EsArriba(posPelotaAct) ? palaArriba : palaAbajo).get();
+    if (servidor) servidor->ClickLado(EsIzquierda(PosicionDe(goPelotaSig)));
+}
 
 void Ctrl_GamePingPong::ActualizarAvisoSaque() {
     const bool cuentaAtras = ctrlCuentaAtras && ctrlCuentaAtras->gameObject().activeSelf();
@@ -52,17 +58,14 @@ void Ctrl_GamePingPong::ActualizarAvisoSaque() {
 void Ctrl_GamePingPong::IniciarPelota(int iJugador) {
     if (palaArriba) palaArriba->pDarCPU = 100;
     saque = true;
+    tSinSacar = 0;
     fVel = 1;
     posPelotaAct = static_cast<posPelota>(iJugador == 1 ? engine::Random::Range(0, 2) : engine::Random::Range(2, 4));
     const int actual = Indice(posPelotaAct);
     for (int k = 0; k < kNumPosPelota; ++k)
         if (lPelotas[k]) lPelotas[k]->SetActive(k == actual);
     goPelotaAct = goPelotaSig = lPelotas[actual];
-    if (goPelotaAct) {
-        // Off and on again: its animator starts over at rest.
-        goPelotaAct->SetActive(false);
-        goPelotaAct->SetActive(true);
-    }
+    if (goPelotaAct) ui::Replay(*goPelotaAct);  // its animator starts over at rest
     if (Ctrl_PelotaPingPong* pelota = PelotaDe(goPelotaAct)) pelota->sePuedeDar = true;
     if (Ctrl_PelotaPingPong* pelota = PelotaDe(goPelotaSig)) pelota->sePuedeDar = true;
     if (iJugador == 1 && palaArriba && palaArriba->cpu) StartCoroutine(EsperarYSaqueCPU());
@@ -77,8 +80,7 @@ void Ctrl_GamePingPong::GolpearPelota() {
     Ctrl_PelotaPingPong* pelota = PelotaDe(goPelotaAct);
     if (engine::GameObject* efecto = goParticulaGolpe.get(); efecto && pelota && pelota->imgBola) {
         efecto->transform().SetPosition(pelota->imgBola->transform().position());
-        efecto->SetActive(false);
-        efecto->SetActive(true);
+        ui::Replay(*efecto);
         StopCoroutine(ocultarPart_);
         ocultarPart_ = StartCoroutine(EsperarOcultarPart());
     }

@@ -41,9 +41,10 @@ public:
     engine::Ref<Ctrl_PalaPingPong> palaArriba;
     engine::Ref<Ctrl_PalaPingPong> palaAbajo;
     int puntosMax = 5;
-    engine::Ref<engine::GameObject> goBotonesTop;
-    engine::Ref<engine::GameObject> goEtiquetaCPU;  // "CPU" in the top strip, shown only in Solo
     float fVel = 1;
+    // A serve not played in this many seconds of play goes by itself: a server who never served would
+    // hold the match forever.
+    float tSaqueAutomatico = 5;
     engine::AudioClipRef audio_golpePelota;
     engine::AudioClipRef audio_botePelota;
     engine::Ref<engine::GameObject> goParticulaGolpe;
@@ -72,9 +73,11 @@ private:
     engine::Co EsperarOcultarPart();
     engine::Co EsperarSaque(int iJugSaca);
     void ActualizarAvisoSaque();
+    void ComprobarSaqueAutomatico();
     posPelota PosicionDe(const engine::Ref<engine::GameObject>& pelota) const;
 
     bool saque = false;
+    float tSinSacar = 0;
     engine::CoroutineId ocultarPart_;
 };
 

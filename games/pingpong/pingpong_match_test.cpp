@@ -59,6 +59,18 @@ TEST(PingPongMatchTest, TheCpuServesSevenTenthsOfASecondAfterTheCountdown) {
     EXPECT_FALSE(rig.Find("ParticulaGolpe")) << "and hides after half a second";
 }
 
+TEST(PingPongMatchTest, AServeNotPlayedInFiveSecondsGoesBySoTwoIdlePlayersStillFinish) {
+    PingPongRig rig(ConSemilla(SemillaConSaque(false, ModoJuego::MultiLocal)));
+    Abrir(rig, ModoJuego::MultiLocal);
+    EsperarInicio(rig);
+    Ctrl_GamePingPong& game = Game(rig);
+    rig.RunSeconds(4.9);
+    EXPECT_TRUE(game.saquePendiente());
+    rig.RunSeconds(0.5);
+    EXPECT_FALSE(game.saquePendiente()) << "the serve went by itself";
+    EXPECT_TRUE(rig.RunUntilEndWindow(120)) << "nobody plays, yet every point ends and so does the match";
+}
+
 TEST(PingPongMatchTest, EveryStrokeOfARallyFliesFasterAndTheNextServeStartsOver) {
     PingPongRig rig(ConSemilla(7));
     Abrir(rig, ModoJuego::MultiLocal);

@@ -1,15 +1,15 @@
 #include "games/pingpong/pingpong_scene.hpp"
 #include "frame/icon_painting.hpp"
-#include "games/pingpong/pingpong_text_keys.hpp"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/palette.hpp"
 #include "frame/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -20,7 +20,8 @@
 #include "games/pingpong/pingpong_clips.hpp"
 #include "games/pingpong/pingpong_layout.hpp"
 #include "games/pingpong/pingpong_sounds.hpp"
-#include "match/match_windows.hpp"
+#include "match/match_scene.hpp"
+#include "match/top_side.hpp"
 
 namespace duo {
 
@@ -119,61 +120,38 @@ GameObject& AvisoSaque(Transform& mesa, bool arriba, Color color) {
 }
 
 // A side button with its chevron; `haciaIzquierda` as the button's player sees it.
-engine::Button& Boton(Transform& parent, const std::string& name, vec2 at, Color color, bool haciaIzquierda,
-                      bool arriba) {
+engine::Button& Boton(Transform& parent, const std::string& name, vec2 at, Color color, bool haciaIzquierda) {
     ui::ButtonParts parts = ui::MakeButton(parent, name, at, kTamBoton, color, "");
-    if (arriba) ui::FaceTop(parts.object);
     engine::Image& flecha = Dibujo(parts.object.transform(), "Flecha", {0, 0}, {150, 150}, FlechaSprite());
     if (!haciaIzquierda) flecha.transform().SetLocalEulerAngles({0, 0, 180});
     return parts.button;
 }
 
-void Mandos(Transform& root, Ctrl_GamePingPong& game, Ctrl_PalaPingPong& arriba, Ctrl_PalaPingPong& abajo) {
-    const float xIzq = kCentroMesa.x - kBotonX, xDer = kCentroMesa.x + kBotonX;
+// Each player's two buttons in their strip, as that player sees them: left and right of the score.
+void Mandos(Transform& hud, Ctrl_GamePingPong& game, Ctrl_PalaPingPong& arriba, Ctrl_PalaPingPong& abajo) {
     const float yAbajo = kBotonY, yArriba = 1920 - kBotonY;
-    engine::Ref<Ctrl_PalaPingPong> palaAbajo(abajo), palaArriba(arriba);
-    const auto lado = [](engine::Ref<Ctrl_PalaPingPong> pala, bool esIzq) {
-        return [pala, esIzq] {
-            if (pala) pala->ClickLado(esIzq);
+    const auto lado = [](Ctrl_PalaPingPong& pala, bool esIzq) {
+        return [ref = engine::Ref<Ctrl_PalaPingPong>(pala), esIzq] {
+            if (ref) ref->ClickLado(esIzq);
         };
     };
-
-    GameObject& botonesAbajo = ui::MakeNode(root, "BotonesAbajo", {0, 0});
-    Boton(botonesAbajo.transform(), "BtnBottomLeft", {xIzq, yAbajo}, palette::kBottom, true, false)
-        .onPress.push_back(lado(palaAbajo, true));
-    Boton(botonesAbajo.transform(), "BtnBottomRight", {xDer, yAbajo}, palette::kBottom, false, false)
-        .onPress.push_back(lado(palaAbajo, false));
-
-    GameObject& botonesArriba = ui::MakeNode(root, "BotonesTop", {0, 0});
-    Boton(botonesArriba.transform(), "BtnTopLeft", {xDer, yArriba}, palette::kTop, true, true)
-        .onPress.push_back(lado(palaArriba, false));
-    Boton(botonesArriba.transform(), "BtnTopRight", {xIzq, yArriba}, palette::kTop, false, true)
-        .onPress.push_back(lado(palaArriba, true));
-    game.goBotonesTop = botonesArriba;
-
-    game.MostrarPuntos(Side::Bottom, ui::MakeText(root, "PuntosAbajo", {kCentroMesa.x, yAbajo}, {190, 200}, "0", 150,
-                                                  palette::kBottom, true));
-    engine::Text& puntosArriba =
-        ui::MakeText(root, "PuntosArriba", {kCentroMesa.x, yArriba}, {190, 200}, "0", 150, palette::kTop, true);
-    ui::FaceTop(puntosArriba.gameObject());
-    game.MostrarPuntos(Side::Top, puntosArriba);
+    for (const bool top : {false, true}) {
+        GameObject& botones = ui::MakeNode(hud, top ? "BotonesTop" : "BotonesAbajo", {kCentroMesa.x, top ? yArriba : yAbajo});
+        Ctrl_PalaPingPong& pala = top ? arriba : abajo;
+        const Color color = top ? palette::kTop : palette::kBottom;
+        const std::string quien = top ? "BtnTop" : "BtnBottom";
+        // The top player's left is the screen's right: their strip is turned to face them.
+        Boton(botones.transform(), quien + "Left", {-kBotonX, 0}, color, true).onPress.push_back(lado(pala, !top));
+        Boton(botones.transform(), quien + "Right", {kBotonX, 0}, color, false).onPress.push_back(lado(pala, top));
+        if (top) TopSide(botones, SoloView::Hidden);
+    }
+    MakeScorePair(hud, game, {.bottom = {kCentroMesa.x, yAbajo}, .top = {kCentroMesa.x, yArriba}, .size = {190, 200}});
     // Against the computer its strip has no buttons; a name tells whose points those are.
-    engine::Text& cpu = ui::MakeLabel(root, "EtiquetaCpu", {xIzq, yArriba}, {360, 120}, "cpu", 80, palette::kTop, true);
-    ui::FaceTop(cpu.gameObject());
-    game.goEtiquetaCPU = cpu.gameObject();
+    MakeCpuMarker(hud, {kCentroMesa.x - kBotonX, yArriba}, 80);
 }
 
-}  // namespace
-
 void BuildPingPongScene(engine::Scene& scene) {
-    engine::GameObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetLocalPosition({0, 0, -10});
-    camera.AddComponent<engine::Camera>().backgroundColor = kFondo;
-
-    GameObject& canvas = ui::MakeCanvas(scene, "PingPongCanvas", 0);
-    Transform& root = canvas.transform();
-    auto& game = canvas.AddComponent<Ctrl_GamePingPong>();
+    auto [game, camera, root] = StartMatchScene<Ctrl_GamePingPong>(scene, {kFondo}, "Ctrl_GamePingPong");
     game.audio_golpePelota = SonidoGolpe();
     game.audio_botePelota = SonidoBote();
 
@@ -197,10 +175,8 @@ void BuildPingPongScene(engine::Scene& scene) {
     game.goParticulaGolpe = EfectoGolpe(mesa);
 
     Mandos(root, game, arriba, abajo);
-    InstantiateMatchWindows(scene, game);
 }
 
-namespace {
 
 void PintarIconoPingPong(engine::SpritePainter& p) {
     icon::Tile(p, engine::Color::Hex(0x2d6a4f));
@@ -208,6 +184,8 @@ void PintarIconoPingPong(engine::SpritePainter& p) {
     p.Circle({0.05f, 0.02f}, 0.22f, palette::kBottom);
     p.Circle({-0.22f, 0.24f}, 0.07f, icon::kWhite);
 }
+
+constexpr auto kTextos = std::to_array<std::string_view>({"pingpong_tu_saque"});
 
 }  // namespace
 
@@ -218,7 +196,7 @@ const GameRecord& PingPongRecord() {
                                    .titulo = "titulo_pingpong",
                                    .leccion = "tuto_pingpong",
                                    .pintarIcono = PintarIconoPingPong,
-                                   .textos = pingpong::kTextKeys};
+                                   .textos = kTextos};
     return record;
 }
 

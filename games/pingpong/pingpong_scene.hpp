@@ -1,5 +1,4 @@
 #pragma once
-#include "frame/game_record.hpp"
 // "Scenes/Pingpong": the table seen from above, the two paddles and their stands, the four ball objects
 // with their shadows and flight animations, the stroke effect, each player's buttons and score, and the
 // shared match windows.
@@ -11,14 +10,10 @@
 //   BtnTopLeft     (top, screen right)    -> palaArriba.ClickLado(false)
 //   BtnTopRight    (top, screen left)     -> palaArriba.ClickLado(true)
 // A button acts when the finger goes down on it, not when it lifts: the swing must start at the touch.
-namespace engine {
-class Scene;
-}
+#include "frame/game_record.hpp"
 
 namespace duo {
 
 const GameRecord& PingPongRecord();
-
-void BuildPingPongScene(engine::Scene& scene);
 
 }  // namespace duo

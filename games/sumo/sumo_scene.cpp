@@ -15,6 +15,8 @@
 
 namespace duo {
 
+namespace {
+
 void BuildSumoScene(engine::Scene& scene) {
     using namespace sumo;
     engine::GameObject& camara = scene.CreateObject("Main Camera");
@@ -47,7 +49,6 @@ void BuildSumoScene(engine::Scene& scene) {
     InstantiateMatchWindows(scene, juego);
 }
 
-namespace {
 
 void PintarIconoSumo(engine::SpritePainter& p) {
     icon::Tile(p, engine::Color::Hex(0x2a9d8f));

@@ -1,14 +1,10 @@
 #pragma once
+// The game's record (id, scene, title, lesson, icon, text keys) and the scene it builds: its arena,
+// robots, colour ring and buttons, labels, sounds and the shared match windows.
 #include "frame/game_record.hpp"
-// The scene of the game: its table, actors, labels, sounds and the shared match windows.
-namespace engine {
-class Scene;
-}
 
 namespace duo {
 
 const GameRecord& SumoRecord();
-
-void BuildSumoScene(engine::Scene& scene);
 
 }  // namespace duo

@@ -31,7 +31,7 @@ Banner& MakeBanner(engine::Transform& hud, const BannerLayout& layout) {
     engine::Text* labels[2];
     for (int copy = 0; copy < 2; ++copy) {
         const bool top = copy == 1;
-        engine::Text& label = ui::MakeText(object.transform(), top ? "Arriba" : "Abajo", top ? layout.top : layout.bottom,
+        engine::Text& label = ui::MakeText(object.transform(), top ? "AvisoArriba" : "AvisoAbajo", top ? layout.top : layout.bottom,
                                            layout.size, "", layout.fontSize, engine::Color::White(), true);
         label.outlineWidth = 8;
         label.outlineColor = layout.outline;

@@ -35,7 +35,7 @@ public:
     void ShowKey(const std::string& key, engine::Color color);
 };
 
-// The banner on the HUD, hidden until shown.
+// The banner on the HUD ("Aviso", its copies "AvisoAbajo" and "AvisoArriba"), hidden until shown.
 Banner& MakeBanner(engine::Transform& hud, const BannerLayout& layout = {});
 
 }  // namespace duo

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "frame/game_manager.hpp"
 #include "audio/audio_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/ui/text.hpp"
+#include "frame/palette.hpp"
 #include "games/sumo/ctrl_luchador_sumo.hpp"
 #include "games/sumo/ctrl_marcador_sumo.hpp"
 #include "games/sumo/ctrl_sumo_anillo_color.hpp"
+#include "match/banner.hpp"
 
 namespace duo {
 
@@ -52,16 +52,11 @@ void Ctrl_GameSumo::LuchadorFuera(int iJugador) {
     DetenerJuego();
     rondaAct += 1;
     engine::Log::Info("Sumo: robot ", iJugador, " out, ", PuntosArriba(), " - ", PuntosAbajo());
-    StartCoroutine(Decidido() ? EsperarYTerminar() : EsperarYReiniciarRonda());
-    if (engine::Text* aviso = txtPuntoRonda.get()) {
-        aviso->text = GameManager::Instance ? GameManager::Instance->GetTraduccion("punto_player1") : "";
-        const bool arriba = iJugador != 1;  // player 1 is the top robot and scores when robot 2 falls
-        engine::Transform& t = aviso->transform();
-        t.SetLocalPosition({arriba ? posPuntoP1 : posPuntoP2, 0});
-        // Against the computer only the bottom player reads it, wherever it stands.
-        t.SetLocalEulerAngles({0, 0, arriba && !solo() ? 180.0f : 0.0f});
-        aviso->gameObject().SetActive(true);
-    }
+    if (avisoPunto) avisoPunto->ShowKey("punto_player1", anotador == Side::Bottom ? palette::kBottom : palette::kTop);
+    if (Decidido())
+        Terminar();
+    else
+        StartCoroutine(EsperarYReiniciarRonda());
 }
 
 engine::Co Ctrl_GameSumo::EsperarYReiniciarRonda() {
@@ -70,13 +65,6 @@ engine::Co Ctrl_GameSumo::EsperarYReiniciarRonda() {
     StopAllCoroutines();  // this sequence too, at its next wait: the steps below still run
     if (luchador1) luchador1->Reiniciar();
     if (luchador2) luchador2->Reiniciar();
-    if (txtPuntoRonda) txtPuntoRonda->gameObject().SetActive(false);
-}
-
-engine::Co Ctrl_GameSumo::EsperarYTerminar() {
-    constexpr float kEsperaDelFinComun = 1.5f;  // the wait Terminar adds before the end window
-    co_await engine::WaitForSeconds(kEsperaFinal - kEsperaDelFinComun);
-    Terminar();
 }
 
 void Ctrl_GameSumo::CrearParticulasChoque(glm::vec3 vPos) {

@@ -6,15 +6,14 @@
 // the bottom one. No music, no match timer.
 //
 // Choices:
-// - The end window opens 4.5 s (scaled time) after the deciding point, as the rounds' wait does: the
-//   deciding point waits 3 s and then ends the match, whose own wait before the window is 1.5 s.
+// - The deciding point ends the match at once, and its end window opens kEsperaFinal (4.5 s, scaled) later,
+//   as long as the rounds' wait.
 // - Once a player has numRondas points, no further point counts (a robot falling after a pause was
 //   resumed during the last wait): scores never pass numRondas and no bulb beyond the board is asked for.
 // - With fewer than two colours there is no other colour to change to: the ring keeps colour 0.
 // - The ring's centre shows the current colour's symbol too (lSimbolos, one object per colour, in the
 //   order of lColores), as the buttons do, for players who cannot tell the colours apart.
-// - The point announcement goes to the scorer's half, turned to face them (against the computer, it
-//   always faces the bottom player, the only one reading).
+// - The point announcement (a banner) shows in the scorer's colour to each human player.
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -26,11 +25,11 @@
 
 namespace engine {
 class GameObject;
-class Text;
 }  // namespace engine
 
 namespace duo {
 
+class Banner;
 class Ctrl_LuchadorSumo;
 class Ctrl_MarcadorSumo;
 class Ctrl_SumoAnilloCOlor;
@@ -45,9 +44,7 @@ public:
     int numRondas = 3;
     int rondaAct = 1;
     engine::Ref<Ctrl_MarcadorSumo> marcadorP1, marcadorP2;
-    engine::Ref<engine::Text> txtPuntoRonda;
-    // Where the announcement stands for each scorer (canvas pixels), on that player's half.
-    glm::vec2 posPuntoP1{540, 1230}, posPuntoP2{540, 690};
+    engine::Ref<Banner> avisoPunto;
     engine::PrefabRef pfParticulasChoque;
     engine::Ref<engine::GameObject> goNodo3D;
     float tUltimasParticulas = -1;
@@ -73,7 +70,6 @@ protected:
 
 private:
     engine::Co EsperarYReiniciarRonda();
-    engine::Co EsperarYTerminar();
     bool Decidido() const { return PuntosArriba() >= numRondas || PuntosAbajo() >= numRondas; }
 };
 

@@ -10,7 +10,9 @@
 #include "engine/core/random.hpp"
 #include "engine/physics3d/collision.hpp"
 #include "engine/physics3d/rigidbody.hpp"
+#include "frame/ui_kit.hpp"
 #include "games/sumo/ctrl_game_sumo.hpp"
+#include "match/cpu_turns.hpp"
 
 namespace duo {
 
@@ -23,12 +25,6 @@ void Ctrl_LuchadorSumo::Start() {
     }
     minTEmpujar = engine::Random::Range(0.2f, 0.3f);
     maxTEmpujar = engine::Random::Range(0.3f, 0.5f);
-}
-
-void Ctrl_LuchadorSumo::Reactivar(const engine::Ref<engine::GameObject>& efecto) {
-    if (!efecto) return;
-    efecto->SetActive(false);
-    efecto->SetActive(true);
 }
 
 void Ctrl_LuchadorSumo::Empujar() {
@@ -44,12 +40,12 @@ void Ctrl_LuchadorSumo::Empujar() {
         empujesDeber = 0;
         if (animCoche) animCoche->SetTrigger("acelerar");
     }
-    Reactivar(particulasimpulso);
+    if (particulasimpulso) ui::Replay(*particulasimpulso);
 }
 
 void Ctrl_LuchadorSumo::EmpujarMal() {
     empujesDeber = std::min(1, empujesDeber + 1);
-    Reactivar(particulasMal);
+    if (particulasMal) ui::Replay(*particulasMal);
 }
 
 void Ctrl_LuchadorSumo::Reiniciar() {
@@ -66,17 +62,10 @@ void Ctrl_LuchadorSumo::Reiniciar() {
 
 void Ctrl_LuchadorSumo::EmpezarEmpujesCPU() {
     StopCoroutine(bucleCPU);
-    bucleCPU = StartCoroutine(EsperarYEMpujar());
-}
-
-engine::Co Ctrl_LuchadorSumo::EsperarYEMpujar() {
-    for (;;) {
-        co_await engine::WaitForSeconds(engine::Random::Range(minTEmpujar, maxTEmpujar));
-        if (ctrlGame && ctrlGame->iniciado()) {
-            if (AudioManager::Instance) AudioManager::Instance->PlaySound(ctrlGame->audioTurbo, 1, true);
-            Empujar();
-        }
-    }
+    bucleCPU = StartCoroutine(TurnosCpu(ctrlGame, minTEmpujar, maxTEmpujar, [this] {
+        PlayEffect(ctrlGame->audioTurbo);
+        Empujar();
+    }));
 }
 
 void Ctrl_LuchadorSumo::OnTriggerExit(engine::Collider& other) {
@@ -109,7 +98,7 @@ engine::Co Ctrl_LuchadorSumo::EsperarYExplotar() {
         explosion.transform().SetLocalEulerAngles({0, 180, 0});
         engine::Destroy(explosion, kVidaExplosion);
     }
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound(audioExplosion, 1, true);
+    PlayEffect(audioExplosion);
 }
 
 }  // namespace duo

@@ -5,7 +5,7 @@
 // (EmpujarMal) owes one push, which the next good press pays instead of pushing. Leaving the arena's
 // trigger volume while play runs reports the robot out and frees its rotation so it tumbles into the
 // pit; on the spikes it explodes. For the computer's robot, EmpezarEmpujesCPU runs the push loop: a good
-// press every minTEmpujar to maxTEmpujar seconds while play runs, the two bounds drawn once per robot
+// press every minTEmpujar to maxTEmpujar seconds of play, the two bounds drawn once per robot
 // ([0.2, 0.3] and [0.3, 0.5]) so each computer robot keeps its own pace for the whole match.
 //
 // Choices:
@@ -29,7 +29,6 @@ namespace engine {
 class Animator;
 class GameObject;
 class Rigidbody;
-class Text;
 }  // namespace engine
 
 namespace duo {
@@ -50,12 +49,12 @@ public:
     engine::Ref<engine::Animator> animCoche;
     engine::PrefabRef pfExplosion;
     engine::AudioClipRef audioExplosion;
-    engine::Ref<engine::Text> txtPuntos;
 
     void Empujar();
     void EmpujarMal();
     void Reiniciar();
-    // Starts the computer's push loop (EsperarYEMpujar), ending the one already running.
+    // Starts the computer's push loop (its turns every minTEmpujar to maxTEmpujar seconds), ending the one
+    // already running.
     void EmpezarEmpujesCPU();
 
     int empujesDebidos() const { return empujesDeber; }
@@ -66,9 +65,7 @@ protected:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
-    engine::Co EsperarYEMpujar();
     engine::Co EsperarYExplotar();
-    static void Reactivar(const engine::Ref<engine::GameObject>& efecto);
 
     glm::vec3 posIni{0, 0, 0};
     float rotIni = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/text.hpp"
 #include "games/sumo/ctrl_marcador_sumo.hpp"
 #include "games/sumo/ctrl_sumo_anillo_color.hpp"
+#include "frame/palette.hpp"
 #include "games/sumo/sumo_test_support.hpp"
 #include "match/ctrl_ventana_fin_juego.hpp"
 
@@ -25,11 +26,11 @@ TEST_F(SumoTest, OnlyTheFirstRobotOutInARoundScores) {
     rig.RunFrames(2);
     EXPECT_EQ(juego().PuntosAbajo(), 1);
     EXPECT_EQ(juego().marcadorP2->encendidas(), 1);
-    EXPECT_EQ(luchador(2).txtPuntos->text, "1");
+    EXPECT_EQ(rig.TextOf("PuntosAbajo"), "1");
     EXPECT_EQ(body(1).constraints(), RigidbodyConstraints::None);  // it tumbles into the pit
-    engine::GameObject* aviso = rig.Find("PuntoRonda");
-    ASSERT_TRUE(aviso);
-    EXPECT_EQ(aviso->GetComponent<engine::Text>()->text, "Point!");
+    EXPECT_EQ(rig.TextOf("AvisoAbajo"), "Point!");
+    EXPECT_EQ(rig.TextOf("AvisoArriba"), "Point!");  // each human reads it
+    EXPECT_EQ(rig.Find("AvisoArriba")->GetComponent<engine::Text>()->color, palette::kBottom);  // the scorer's
 
     Sacar(2);
     rig.RunFrames(2);
@@ -140,6 +141,20 @@ TEST_F(SumoTest, TheRingWaitsOpenBetweenRounds) {
     EXPECT_EQ(juego().coloAct, color);
 }
 
+TEST_F(SumoTest, InSoloTheComputersBandHasNoButtonsToPressForIt) {
+    Start(ModoJuego::Solo);
+    PlayUntilRunning();
+    EXPECT_EQ(rig.FindElement("BtnColorTop_0"), nullptr);
+    EXPECT_TRUE(rig.Find("MarcadorCPU"));
+    // Taps where the computer's buttons would be, every quarter second: none reaches its robot.
+    const float y = 1920 - kAltoBanda / 2 - 40;
+    for (int tap = 0; tap < 20; ++tap) {
+        rig.Tap({540 + (static_cast<float>(tap % 4) - 1.5f) * 252, y});
+        EXPECT_EQ(luchador(1).empujesDebidos(), 0);
+        rig.RunSeconds(0.25);
+    }
+}
+
 TEST_F(SumoTest, TheComputerBeatsAPlayerWhoPressesNothingThreeNil) {
     Start(ModoJuego::Solo);
     ASSERT_TRUE(RunUntil([&] { return juego().PuntosArriba() == 3; }, 120));
@@ -147,8 +162,9 @@ TEST_F(SumoTest, TheComputerBeatsAPlayerWhoPressesNothingThreeNil) {
     EXPECT_EQ(juego().PuntosAbajo(), 0);
     EXPECT_EQ(juego().marcadorP1->encendidas(), 3);
     EXPECT_EQ(juego().marcadorP2->encendidas(), 0);
-    EXPECT_EQ(luchador(1).txtPuntos->text, "3");
-    EXPECT_TRUE(rig.Find("PuntoRonda"));  // the last point is announced too
+    EXPECT_EQ(rig.TextOf("PuntosArriba"), "3");
+    EXPECT_TRUE(rig.Find("AvisoAbajo"));  // the last point is announced too
+    EXPECT_FALSE(rig.Find("AvisoArriba")) << "against the computer only the human reads it";
 
     ASSERT_TRUE(RunUntil([&] { return juego().ventanaFin->gameObject().activeSelf(); }, 6));
     EXPECT_NEAR(engine::Time::time() - puntoFinal, Ctrl_GameSumo::kEsperaFinal, 1.0 / 30 + 1e-6);

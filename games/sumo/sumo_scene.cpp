@@ -1,17 +1,19 @@
 #include "games/sumo/sumo_scene.hpp"
+
+#include <array>
+#include <string_view>
+
 #include "frame/icon_painting.hpp"
-#include "games/sumo/sumo_text_keys.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/render/camera.hpp"
 #include "games/sumo/ctrl_game_sumo.hpp"
 #include "games/sumo/ctrl_luchador_sumo.hpp"
 #include "games/sumo/ctrl_sumo_gravedad.hpp"
 #include "games/sumo/sumo_builders.hpp"
 #include "games/sumo/sumo_look.hpp"
 #include "games/sumo/sumo_sounds.hpp"
-#include "match/match_windows.hpp"
+#include "match/match_scene.hpp"
 
 namespace duo {
 
@@ -19,16 +21,11 @@ namespace {
 
 void BuildSumoScene(engine::Scene& scene) {
     using namespace sumo;
-    engine::GameObject& camara = scene.CreateObject("Main Camera");
-    camara.SetTag("MainCamera");
-    camara.transform().SetLocalEulerAngles({-kInclinacionCamara, 0, 0});
-    camara.transform().SetLocalPosition(-20.0f * camara.transform().forward());
-    auto& camera = camara.AddComponent<engine::Camera>();
-    camera.backgroundColor = kFondo;
-
+    auto [juego, camera, hud] = StartMatchScene<Ctrl_GameSumo>(
+        scene, {.background = kFondo, .eulerAngles = {-kInclinacionCamara, 0, 0}, .distance = 20}, "Ctrl_GameSumo");
+    juego.tEsperaFin = Ctrl_GameSumo::kEsperaFinal;
     engine::GameObject& mundo = scene.CreateObject("Mundo");
     mundo.AddComponent<Ctrl_SumoGravedad>();
-    auto& juego = mundo.AddComponent<Ctrl_GameSumo>();
     juego.audioTurbo = SonidoTurbo();
     juego.audioFallo = SonidoFallo();
     juego.audioChoque = SonidoChoque();
@@ -46,7 +43,6 @@ void BuildSumoScene(engine::Scene& scene) {
     juego.luchador1 = luchador1;
     juego.luchador2 = luchador2;
     ConstruirBandas(scene, juego);
-    InstantiateMatchWindows(scene, juego);
 }
 
 
@@ -60,6 +56,8 @@ void PintarIconoSumo(engine::SpritePainter& p) {
     p.Circle({0.13f, 0.08f}, 0.05f, icon::kWhite);
 }
 
+constexpr auto kTextos = std::to_array<std::string_view>({"punto_player1"});
+
 }  // namespace
 
 const GameRecord& SumoRecord() {
@@ -69,7 +67,7 @@ const GameRecord& SumoRecord() {
                                    .titulo = "titulo_sumo_robots",
                                    .leccion = "tuto_sumo_1",
                                    .pintarIcono = PintarIconoSumo,
-                                   .textos = sumo::kTextKeys};
+                                   .textos = kTextos};
     return record;
 }
 

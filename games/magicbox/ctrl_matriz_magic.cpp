@@ -2,14 +2,9 @@
 
 #include "audio/audio_manager.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/input/input.hpp"
-#include "engine/physics3d/collider.hpp"
-#include "engine/physics3d/physics.hpp"
-#include "engine/render/camera.hpp"
 #include "games/magicbox/ctrl_game_magic.hpp"
 #include "games/magicbox/ia_magicbox.hpp"
 #include "games/magicbox/magicbox_pools.hpp"
-#include "games/magicbox/swipe_detector.hpp"
 
 namespace duo {
 
@@ -55,20 +50,6 @@ int Ctrl_MatrizMagic::ObtValorPos(int posX, int posY) const {
 
 void Ctrl_MatrizMagic::SetValorPos(int posX, int posY, int valor) {
     if (Ctrl_Cuadrado* tile = matrizCuadrados(posX, posY).get()) tile->SetValor(valor);
-}
-
-void Ctrl_MatrizMagic::Update() {
-    if (controladoCPU) return;
-    auto* lector = GetComponent<SwipeDetector>();
-    engine::Camera* cam = lector ? lector->cam.get() : nullptr;
-    if (!cam) return;
-    for (const engine::Touch& touch : engine::Input::touches()) {
-        if (touch.phase != engine::TouchPhase::Began || !lector->TouchDentroArea(touch)) continue;
-        const engine::RaycastHit hit = engine::Physics::Raycast(cam->ScreenPointToRay(touch.position));
-        if (!hit) continue;
-        Ctrl_Cuadrado* tile = hit.collider->gameObject().GetComponent<Ctrl_Cuadrado>();
-        if (tile && tile->matriz == this) tile->ClickCuadrado();
-    }
 }
 
 void Ctrl_MatrizMagic::ClickCuadrado(int posX, int posY) {

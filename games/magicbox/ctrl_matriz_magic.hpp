@@ -9,10 +9,7 @@
 // against the computer), the grid of its tiles, and the shuffle. The controller copies board 2's layout
 // to board 1 in its own set-up, which comes after.
 //
-// Taps: every touch that begins in this board's half of the screen (the swipe reader's half test) casts a
-// ray from the main camera; a tile of this board that it hits is tapped. Every touch rather than only the
-// primary pointer, so that one player's finger resting on the glass never swallows the other's taps, and
-// only in its own half, so one tap reaches one board once.
+// Taps and swipes reach it through its SwipeDetector, which makes one move at the most per gesture.
 #include "engine/core/component.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/ref.hpp"
@@ -28,7 +25,6 @@ namespace duo {
 
 class Ctrl_GameMagic;
 class IA_MagicBox;
-class SwipeDetector;
 
 class Ctrl_MatrizMagic : public engine::Component, public MagicBoard {
 public:
@@ -63,7 +59,6 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
     engine::Co EsperarYCambiar(int posX1, int posY1, int posX2, int posY2, int valor1, int valor2);

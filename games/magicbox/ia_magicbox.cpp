@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "games/magicbox/ctrl_game_magic.hpp"
 #include "games/magicbox/ctrl_matriz_magic.hpp"
+#include "match/cpu_turns.hpp"
 
 namespace duo {
 
@@ -16,23 +16,18 @@ void IA_MagicBox::Iniciar(Ctrl_MatrizMagic& matriz, const MagicGrid<engine::Ref<
     for (int x = 0; x < centro.numColumnas(); ++x)
         for (int y = 0; y < centro.numFilas(); ++y) mCentral(x, y) = centro(x, y) ? centro(x, y)->GetValor() : -1;
     plan.Iniciar(matriz, std::move(mCentral));
-    StartCoroutine(EsperarYMover());
+    StartCoroutine(TurnosCpu(matriz.ctrlGame, kPausaMinima, kPausaMaxima, [this] { MovimientoIA(); }));
 }
 
 void IA_MagicBox::MovimientoIA() {
-    if (!ctrlMatriz) return;
-    if (plan.MovimientoIA()) StartCoroutine(EsperarYMover());
-}
-
-engine::Co IA_MagicBox::EsperarYMover() {
-    co_await engine::WaitForSeconds(engine::Random::Range(kPausaMinima, kPausaMaxima));
-    while (!ctrlMatriz || !ctrlMatriz->ctrlGame || !ctrlMatriz->ctrlGame->iniciado())
-        co_await engine::WaitForSeconds(kEsperaParado);
-    MovimientoIA();
+    if (!ctrlMatriz || ctrlMatriz->moviendo) return;
+    plan.MovimientoIA();
 }
 
 void IA_MagicBox::Update() {
+#ifndef NDEBUG
     if (engine::Input::GetKeyDown(engine::KeyCode::I)) MovimientoIA();
+#endif
 }
 
 }  // namespace duo

@@ -16,7 +16,7 @@
 #include "games/magicbox/magicbox_prefabs.hpp"
 #include "games/magicbox/magicbox_sounds.hpp"
 #include "games/magicbox/swipe_detector.hpp"
-#include "match/match_windows.hpp"
+#include "match/match_scene.hpp"
 
 // Layout, in world units of the default camera (100 logical pixels each; the screen is 10.8 x 19.2):
 // - Each side is laid out for the bottom player, and the top side is the same layout turned half a turn
@@ -113,10 +113,7 @@ GameObject& ConstruirObjetivo(engine::Transform& raiz, const std::string& nombre
 }
 
 void BuildMagicBoxScene(engine::Scene& scene) {
-    GameObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetLocalPosition({0, 0, -10});
-    camera.AddComponent<engine::Camera>().backgroundColor = magic_palette::kMesa;
+    auto [match, camera, hud] = StartMatchScene<Ctrl_GameMagic>(scene, {magic_palette::kMesa}, "Ctrl_GameMagic");
 
     // The band between the boards; its centre is the line between the players' halves.
     GameObject& imgCentro = scene.CreateObject("imgCentro");
@@ -127,8 +124,6 @@ void BuildMagicBoxScene(engine::Scene& scene) {
     franja.color = magic_palette::kFranjaCentro;
     franja.sortingOrder = -3;
 
-    GameObject& juego = scene.CreateObject("MagicBox");
-    auto& match = juego.AddComponent<Ctrl_GameMagic>();
     match.audioMov = SonidoMovimiento();
 
     const Lado abajo{"P2", 2, magic_palette::kPlacaAbajo, palette::kBottom};
@@ -144,8 +139,6 @@ void BuildMagicBoxScene(engine::Scene& scene) {
     match.matrizP1 = tableroArriba;
     match.goMatrizCentro = ConstruirObjetivo(ladoAbajo.transform(), "MatrizCentro", abajo);
     match.goMatrizCentroP1 = ConstruirObjetivo(ladoArriba.transform(), "MatrizCentroP1", arriba);
-
-    InstantiateMatchWindows(scene, match);
 }
 
 

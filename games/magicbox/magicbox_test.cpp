@@ -246,7 +246,7 @@ TEST(MagicBoxTest, ATapSlidesATileNextToTheHoleWithItsAnimationAndSound) {
     EXPECT_EQ(reposo, glm::vec3(0)) << "the moved tile rests in its new cell";
 }
 
-TEST(MagicBoxTest, ASwipeDuringAMoveDoesNothingButTakesTheNewReference) {
+TEST(MagicBoxTest, ASwipeDuringAMoveDoesNothing) {
     Partida partida(ModoJuego::MultiLocal);
     partida.HastaIniciado();
     Ctrl_MatrizMagic& board = partida.tablero(2);
@@ -257,13 +257,60 @@ TEST(MagicBoxTest, ASwipeDuringAMoveDoesNothingButTakesTheNewReference) {
 
     const vec2 segundo = partida.Margen(board) + vec2(0, -120);
     partida.Deslizar(segundo, direccion);
-    EXPECT_EQ(board.GetComponent<SwipeDetector>()->fingerUp, segundo + direccion * 60.0f);
     partida.rig.RunSeconds(kMovimiento);
     int cambiadas = 0;
     const MagicGrid<int> despues = Partida::Valores(board);
     for (int x = 0; x < 5; ++x)
         for (int y = 0; y < 5; ++y) cambiadas += despues(x, y) != antes(x, y);
     EXPECT_EQ(cambiadas, 2) << "one move only";
+}
+
+// One gesture is one move: the cells that changed after it.
+int Cambiadas(const MagicGrid<int>& antes, const MagicGrid<int>& despues) {
+    int cambiadas = 0;
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y) cambiadas += despues(x, y) != antes(x, y);
+    return cambiadas;
+}
+
+TEST(MagicBoxTest, ASlowDragAcrossTheBoardMovesOneTileOnly) {
+    Partida partida(ModoJuego::MultiLocal);
+    partida.HastaIniciado();
+    Ctrl_MatrizMagic& board = partida.tablero(2);
+    const MagicGrid<int> antes = Partida::Valores(board);
+    const vec2 direccion = partida.DireccionDeMovimiento(board, MovimientoPosible(board));
+    const vec2 desde = partida.Margen(board);
+    partida.rig.TouchDown(1, desde);
+    partida.rig.RunFrames(1);
+    for (int paso = 1; paso <= 40; ++paso) {  // 400 pixels in 1.3 s, long past the first move's end
+        partida.rig.TouchMove(1, desde + direccion * (10.0f * static_cast<float>(paso)));
+        partida.rig.RunFrames(1);
+    }
+    partida.rig.TouchUp(1);
+    partida.rig.RunSeconds(kMovimiento);
+    EXPECT_EQ(Cambiadas(antes, Partida::Valores(board)), 2);
+}
+
+TEST(MagicBoxTest, ASwipeThatStartsOnATileBesideTheHoleIsOneMove) {
+    Partida partida(ModoJuego::MultiLocal);
+    partida.HastaIniciado();
+    Ctrl_MatrizMagic& board = partida.tablero(2);
+    const MagicGrid<int> antes = Partida::Valores(board);
+    const ivec2 mov = MovimientoPosible(board);
+    const ivec2 vecino = PosicionHueco(board) + mov;
+    // Down on the tile beside the hole (a tap that moves it), then slowly on the way that would slide it
+    // back, long past the end of its move.
+    const vec2 desde = partida.Pantalla(board, vecino);
+    const vec2 atras = partida.DireccionDeMovimiento(board, -mov);
+    partida.rig.TouchDown(1, desde);
+    partida.rig.RunFrames(1);
+    for (int paso = 1; paso <= 20; ++paso) {
+        partida.rig.TouchMove(1, desde + atras * (10.0f * static_cast<float>(paso)));
+        partida.rig.RunFrames(1);
+    }
+    partida.rig.TouchUp(1);
+    partida.rig.RunSeconds(kMovimiento);
+    EXPECT_EQ(Cambiadas(antes, Partida::Valores(board)), 2);
 }
 
 TEST(MagicBoxTest, OnlyTheInnerBlockCountsAndTheFirstCompletionDecides) {

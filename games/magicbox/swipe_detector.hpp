@@ -1,25 +1,30 @@
 #pragma once
-// SwipeDetector: reads swipes in its board's half of the screen. Every touch in turn: one that begins in
-// the half sets both positions; one that moves there (unless detectSwipeOnlyAfterRelease) or ends there
-// takes the latest position and is judged. A movement of more than SWIPE_THRESHOLD pixels along its main
-// axis is a swipe, and the reference moves on, so one long drag gives a swipe each time the finger has
-// travelled that far again. A touch's half is judged on its current position against the screen height of
-// imgCentro: above it for board 1, below it for board 2; on the line it is neither's.
+// SwipeDetector: reads the gestures on its board's half of the screen, where one gesture (a finger from
+// down to up) makes one move at the most. A finger belongs to the board in whose half it went down
+// (HalfScreen against the screen height of imgCentro: above it for board 1, below it for board 2; on the
+// line it is neither's), wherever it moves afterwards.
+// - Tap: as the finger goes down, a ray from the main camera finds this board's tile under it; a tile
+//   beside the hole slides into it.
+// - Swipe: a finger that has not moved a tile yet, once it has gone more than SWIPE_THRESHOLD pixels along
+//   its main axis from its reference point, slides the tile on the hole's far side in that direction (while
+//   it moves, or only at its release with detectSwipeOnlyAfterRelease). A swipe that moves nothing (no tile
+//   that way, or the board still sliding the last one) takes the finger's point as its new reference.
+// Every finger is read, not only the primary pointer, so one player's resting finger never swallows the
+// other's taps.
 //
 // The direction is read on the screen and applied in the board's own frame: the screen direction is turned
-// into the board's axes, so on the top player's turned board, too, the tile follows the finger. OnSwipeUp
-// and the others name directions of the board's frame.
+// into the board's axes, so on the top player's turned board, too, the tile follows the finger.
 //
-// Tuning: the defaults stand. Swipes are judged while the finger moves, so a tile starts the moment the
-// finger has gone 20 pixels; a cell is 144 pixels, so even a short deliberate flick counts while a
-// resting finger's jitter does not.
+// Tuning: the defaults stand. A tile starts the moment the finger has gone 20 pixels; a cell is 144 pixels,
+// so even a short deliberate flick counts while a resting finger's jitter does not.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 
 namespace engine {
-class Camera;
 class GameObject;
 struct Touch;
 }  // namespace engine
@@ -30,29 +35,31 @@ class Ctrl_MatrizMagic;
 
 class SwipeDetector : public engine::Component {
 public:
-    glm::vec2 fingerDown{0, 0};
-    glm::vec2 fingerUp{0, 0};
     bool detectSwipeOnlyAfterRelease = false;
     engine::Ref<engine::GameObject> imgCentro;
-    engine::Ref<engine::Camera> cam;
     float SWIPE_THRESHOLD = 20;
-    int numJugador = 1;
-
-    bool TouchDentroArea(const engine::Touch& touch) const;
-    void checkSwipe();
-    void OnSwipeUp();
-    void OnSwipeDown();
-    void OnSwipeLeft();
-    void OnSwipeRight();
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
-    // Calls the OnSwipe... of the board-frame direction nearest to a screen direction.
-    void SwipeEnPantalla(glm::vec2 direccion);
+    struct Gesto {
+        int finger;
+        glm::vec2 fingerUp;  // the reference point a swipe is measured from
+        bool hecho = false;  // this gesture has made its move
+    };
+
+    void Empezar(const engine::Touch& touch);
+    // Tries the swipe from the gesture's reference to `fingerDown`; answers whether a tile moved.
+    bool checkSwipe(Gesto& gesto, glm::vec2 fingerDown);
+    // Slides along the board-frame direction nearest to a screen direction; answers whether a tile moved.
+    bool SwipeEnPantalla(glm::vec2 desde, glm::vec2 direccion);
+    Gesto* Buscar(int finger);
     Ctrl_MatrizMagic* matriz() const;
+
+    int numJugador = 1;
+    std::vector<Gesto> gestos_;
 };
 
 }  // namespace duo

@@ -17,6 +17,7 @@
 #include "games/magicbox/magicbox_sounds.hpp"
 #include "games/magicbox/swipe_detector.hpp"
 #include "match/match_scene.hpp"
+#include "match/table_parts.hpp"
 
 // Layout, in world units of the default camera (100 logical pixels each; the screen is 10.8 x 19.2):
 // - Each side is laid out for the bottom player, and the top side is the same layout turned half a turn
@@ -52,16 +53,10 @@ glm::quat Inclinacion() { return glm::angleAxis(glm::radians(kInclinacion), glm:
 
 engine::ShapeRenderer& Placa(engine::Transform& parent, const std::string& name, float lado, float fondo, Color color,
                              Color borde, int orden) {
-    GameObject& placa = GameObject::Create(name, &parent);
-    placa.transform().SetLocalPosition({0, 0, fondo});
-    auto& forma = placa.AddComponent<engine::ShapeRenderer>();
-    forma.shape = engine::ShapeKind::RoundedRect;
-    forma.size = {lado, lado};
+    auto& forma = AddShape(parent, name, vec3(0, 0, fondo), engine::ShapeKind::RoundedRect, {lado, lado}, color, orden);
     forma.cornerRadius = 0.08f * lado;
-    forma.color = color;
     forma.outlineColor = borde;
     forma.outlineWidth = 10;
-    forma.sortingOrder = orden;
     return forma;
 }
 

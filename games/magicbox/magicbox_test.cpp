@@ -107,6 +107,17 @@ public:
         return glm::normalize(hasta - desde);
     }
 
+    // A finger down at `desde`, then `pasos` frames of 10 pixels each along `direccion`, then up.
+    void ArrastrarDespacio(vec2 desde, vec2 direccion, int pasos) {
+        rig.TouchDown(1, desde);
+        rig.RunFrames(1);
+        for (int paso = 1; paso <= pasos; ++paso) {
+            rig.TouchMove(1, desde + direccion * (10.0f * static_cast<float>(paso)));
+            rig.RunFrames(1);
+        }
+        rig.TouchUp(1);
+    }
+
     void Deslizar(vec2 desde, vec2 direccion, float largo = 60) {
         rig.TouchDown(1, desde);
         rig.RunFrames(1);
@@ -279,14 +290,7 @@ TEST(MagicBoxTest, ASlowDragAcrossTheBoardMovesOneTileOnly) {
     Ctrl_MatrizMagic& board = partida.tablero(2);
     const MagicGrid<int> antes = Partida::Valores(board);
     const vec2 direccion = partida.DireccionDeMovimiento(board, MovimientoPosible(board));
-    const vec2 desde = partida.Margen(board);
-    partida.rig.TouchDown(1, desde);
-    partida.rig.RunFrames(1);
-    for (int paso = 1; paso <= 40; ++paso) {  // 400 pixels in 1.3 s, long past the first move's end
-        partida.rig.TouchMove(1, desde + direccion * (10.0f * static_cast<float>(paso)));
-        partida.rig.RunFrames(1);
-    }
-    partida.rig.TouchUp(1);
+    partida.ArrastrarDespacio(partida.Margen(board), direccion, 40);  // 400 pixels in 1.3 s
     partida.rig.RunSeconds(kMovimiento);
     EXPECT_EQ(Cambiadas(antes, Partida::Valores(board)), 2);
 }
@@ -300,15 +304,7 @@ TEST(MagicBoxTest, ASwipeThatStartsOnATileBesideTheHoleIsOneMove) {
     const ivec2 vecino = PosicionHueco(board) + mov;
     // Down on the tile beside the hole (a tap that moves it), then slowly on the way that would slide it
     // back, long past the end of its move.
-    const vec2 desde = partida.Pantalla(board, vecino);
-    const vec2 atras = partida.DireccionDeMovimiento(board, -mov);
-    partida.rig.TouchDown(1, desde);
-    partida.rig.RunFrames(1);
-    for (int paso = 1; paso <= 20; ++paso) {
-        partida.rig.TouchMove(1, desde + atras * (10.0f * static_cast<float>(paso)));
-        partida.rig.RunFrames(1);
-    }
-    partida.rig.TouchUp(1);
+    partida.ArrastrarDespacio(partida.Pantalla(board, vecino), partida.DireccionDeMovimiento(board, -mov), 20);
     partida.rig.RunSeconds(kMovimiento);
     EXPECT_EQ(Cambiadas(antes, Partida::Valores(board)), 2);
 }

@@ -15,6 +15,7 @@
 #include "games/sumo/sumo_builders.hpp"
 #include "games/sumo/sumo_look.hpp"
 #include "games/sumo/sumo_symbols.hpp"
+#include "match/table_parts.hpp"
 
 namespace duo::sumo {
 namespace {
@@ -29,34 +30,18 @@ constexpr float kAnilloAbierto = 2.4f;   // the ring's outer diameter, open
 constexpr float kAnilloCerrado = 0.34f;  // its scale once closed
 constexpr float kAbrir = 0.3f;           // seconds the opening takes
 
-GameObject& Nodo(engine::Transform& padre, const std::string& nombre, glm::vec3 en) {
-    GameObject& nodo = padre.gameObject().scene().CreateObject(nombre, &padre);
-    nodo.transform().SetLocalPosition(en);
-    return nodo;
-}
-
-ShapeRenderer& Forma(engine::Transform& padre, const std::string& nombre, glm::vec3 en, ShapeKind forma, glm::vec2 tam,
-                     engine::Color color, int orden) {
-    auto& shape = Nodo(padre, nombre, en).AddComponent<ShapeRenderer>();
-    shape.shape = forma;
-    shape.size = tam;
-    shape.color = color;
-    shape.sortingOrder = orden;
-    return shape;
-}
-
 void ConstruirPozo(engine::Transform& mundo) {
     // The floor of spikes, seen past the arena; its middle sits where the view meets that depth.
-    auto& pinchos = Nodo(mundo, "PinchosVista", {0, 1.3f, kZPinchos}).AddComponent<PinchosRenderer>();
+    auto& pinchos = MakeChild(mundo, "PinchosVista", {0, 1.3f, kZPinchos}).AddComponent<PinchosRenderer>();
     pinchos.extension = {12, 14};
     pinchos.sortingOrder = kOrdenPozo;
-    GameObject& suelo = Nodo(mundo, "Pinchos", {0, 0, kZPinchos + 0.5f});
+    GameObject& suelo = MakeChild(mundo, "Pinchos", {0, 0, kZPinchos + 0.5f});
     suelo.SetTag("pinchos");
     suelo.AddComponent<engine::BoxCollider>().SetSize({40, 40, 1});
 }
 
 void ConstruirPiso(engine::Transform& mundo) {
-    GameObject& arena = Nodo(mundo, "Arena", {0, 0, kGrosorArena / 2});
+    GameObject& arena = MakeChild(mundo, "Arena", {0, 0, kGrosorArena / 2});
     arena.transform().SetLocalEulerAngles({90, 0, 0});  // the cylinder's axis along z
     auto& solido = arena.AddComponent<engine::CylinderCollider>();
     solido.SetRadius(kRadioArena);
@@ -69,24 +54,24 @@ void ConstruirPiso(engine::Transform& mundo) {
     bloque.sortingOrder = kOrdenArena;
 
     // The volume a robot must stay in; a robot wholly outside it is out.
-    GameObject& zona = Nodo(mundo, "ZonaArena", {0, 0, -0.75f});
+    GameObject& zona = MakeChild(mundo, "ZonaArena", {0, 0, -0.75f});
     zona.transform().SetLocalEulerAngles({90, 0, 0});
     auto& volumen = zona.AddComponent<engine::CylinderCollider>();
     volumen.SetRadius(kRadioZona);
     volumen.SetHeight(1.5f);
     volumen.SetIsTrigger(true);
 
-    engine::Transform& piso = Nodo(mundo, "Piso", {0, 0, -0.002f}).transform();
-    Forma(piso, "Tierra", {}, ShapeKind::Circle, glm::vec2(2 * kRadioArena), kArena, kOrdenPiso);
-    Forma(piso, "Borde", {}, ShapeKind::Ring, glm::vec2(2 * kRadioArena), kArenaBorde, kOrdenMarcas).ringThickness =
+    engine::Transform& piso = MakeChild(mundo, "Piso", {0, 0, -0.002f}).transform();
+    AddShape(piso, "Tierra", glm::vec3(0), ShapeKind::Circle, glm::vec2(2 * kRadioArena), kArena, kOrdenPiso);
+    AddShape(piso, "Borde", glm::vec3(0), ShapeKind::Ring, glm::vec2(2 * kRadioArena), kArenaBorde, kOrdenMarcas).ringThickness =
         0.32f;
     // The line a robot must not wholly cross.
-    Forma(piso, "Linea", {}, ShapeKind::Ring, glm::vec2(2 * kRadioZona), kLinea, kOrdenMarcas).ringThickness = 0.07f;
-    Forma(piso, "HuecoAnillo", {}, ShapeKind::Circle, glm::vec2(kAnilloAbierto + 0.5f), Color::Hex(0xcfb27c),
+    AddShape(piso, "Linea", glm::vec3(0), ShapeKind::Ring, glm::vec2(2 * kRadioZona), kLinea, kOrdenMarcas).ringThickness = 0.07f;
+    AddShape(piso, "HuecoAnillo", glm::vec3(0), ShapeKind::Circle, glm::vec2(kAnilloAbierto + 0.5f), Color::Hex(0xcfb27c),
           kOrdenMarcas);
     for (int jugador = 1; jugador <= 2; ++jugador) {
         const float y = (jugador == 1 ? 1 : -1) * (kSalidaRobot - kLadoRobot / 2 - 0.1f);
-        ShapeRenderer& marca = Forma(piso, "Marca" + std::to_string(jugador), {0, y, 0}, ShapeKind::RoundedRect,
+        ShapeRenderer& marca = AddShape(piso, "Marca" + std::to_string(jugador), {0, y, 0}, ShapeKind::RoundedRect,
                                      {1.3f, 0.16f}, jugador == 1 ? kColorP1 : kColorP2, kOrdenMarcas);
         marca.cornerRadius = 0.08f;
     }
@@ -100,7 +85,7 @@ engine::ClipRef Escalado(const std::string& nombre, float largo, std::vector<eng
 }
 
 void ConstruirAnillo(engine::Transform& mundo, Ctrl_GameSumo& juego) {
-    GameObject& anillo = Nodo(mundo, "AnilloColor", {0, 0, -0.004f});
+    GameObject& anillo = MakeChild(mundo, "AnilloColor", {0, 0, -0.004f});
     auto& aro = anillo.AddComponent<ShapeRenderer>();
     aro.shape = ShapeKind::Ring;
     aro.size = glm::vec2(kAnilloAbierto);
@@ -139,7 +124,7 @@ void ConstruirAnillo(engine::Transform& mundo, Ctrl_GameSumo& juego) {
     juego.ctrlAnilloColor = ctrl;
 
     for (std::size_t i = 0; i < kPaleta.size(); ++i) {
-        ShapeRenderer& simbolo = Forma(mundo, "SimboloAnillo_" + std::to_string(i), {0, 0, -0.006f}, ShapeKind::Polygon,
+        ShapeRenderer& simbolo = AddShape(mundo, "SimboloAnillo_" + std::to_string(i), {0, 0, -0.006f}, ShapeKind::Polygon,
                                        {1, 1}, kPaleta[i].color, kOrdenAnillo);
         for (glm::vec2 p : ContornoSimbolo(kPaleta[i].simbolo)) simbolo.points.push_back(p * 1.15f);
         simbolo.outlineWidth = 0.07f;

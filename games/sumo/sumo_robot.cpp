@@ -16,6 +16,7 @@
 #include "games/sumo/sumo_builders.hpp"
 #include "games/sumo/sumo_look.hpp"
 #include "games/sumo/sumo_sounds.hpp"
+#include "match/table_parts.hpp"
 
 namespace duo::sumo {
 namespace {
@@ -34,20 +35,9 @@ constexpr float kAltoModelo = 0.7f;
 
 Color Aclarar(Color c, float t) { return Color::Lerp(c, Color::White(), t); }
 
-GameObject& Nodo(engine::Transform& padre, const std::string& nombre, glm::vec3 en) {
-    GameObject& nodo = padre.gameObject().scene().CreateObject(nombre, &padre);
-    nodo.transform().SetLocalPosition(en);
-    return nodo;
-}
-
 engine::MeshRenderer& Pieza(engine::Transform& padre, const std::string& nombre, MeshKind forma, glm::vec3 en,
                             glm::vec3 tam, Color color) {
-    auto& mesh = Nodo(padre, nombre, en).AddComponent<engine::MeshRenderer>();
-    mesh.mesh = forma;
-    mesh.size = tam;
-    mesh.color = color;
-    mesh.sortingOrder = kOrdenRobots;
-    return mesh;
+    return AddMesh(padre, nombre, en, forma, tam, color, kOrdenRobots);
 }
 
 // The model faces local +y; -z is up, towards the camera.
@@ -90,7 +80,7 @@ void AnimarAcelerar(GameObject& modelo, GameObject& carroceria) {
 }
 
 engine::ParticleSystem& Particulas(engine::Transform& robot, const std::string& nombre, glm::vec3 en) {
-    GameObject& objeto = Nodo(robot, nombre, en);
+    GameObject& objeto = MakeChild(robot, nombre, en);
     auto& ps = objeto.AddComponent<engine::ParticleSystem>();
     ps.sortingOrder = kOrdenRobots + 1;
     objeto.SetActive(false);  // each press replays it by switching it on again
@@ -102,7 +92,7 @@ engine::ParticleSystem& Particulas(engine::Transform& robot, const std::string& 
 Ctrl_LuchadorSumo& ConstruirLuchador(engine::Transform& mundo, int numJugador, Ctrl_GameSumo& juego) {
     const bool arriba = numJugador == 1;
     const Color color = arriba ? kColorP1 : kColorP2;
-    GameObject& robot = Nodo(mundo, "Luchador" + std::to_string(numJugador),
+    GameObject& robot = MakeChild(mundo, "Luchador" + std::to_string(numJugador),
                              {0, arriba ? kSalidaRobot : -kSalidaRobot, -kAltoRobot / 2});
     robot.SetTag("Player");
     robot.transform().SetLocalEulerAngles({0, 0, arriba ? 180.0f : 0.0f});  // facing the rival
@@ -123,12 +113,12 @@ Ctrl_LuchadorSumo& ConstruirLuchador(engine::Transform& mundo, int numJugador, C
     luchador.pfExplosion = PrefabExplosion();
     luchador.audioExplosion = SonidoExplosion();
 
-    GameObject& modelo = Nodo(robot.transform(), "Modelo", {});
-    GameObject& tamano = Nodo(modelo.transform(), "Tamano", {});
+    GameObject& modelo = MakeChild(robot.transform(), "Modelo");
+    GameObject& tamano = MakeChild(modelo.transform(), "Tamano");
     tamano.transform().SetLocalScale({kLadoRobot / kLadoModelo, kLadoRobot / kLadoModelo, kAltoRobot / kAltoModelo});
-    GameObject& carroceria = Nodo(tamano.transform(), "Carroceria", {});
+    GameObject& carroceria = MakeChild(tamano.transform(), "Carroceria");
     ConstruirModelo(carroceria.transform(), color);
-    auto& sombra = Nodo(modelo.transform(), "Sombra", {0.05f, -0.05f, kAltoRobot / 2 - 0.01f})
+    auto& sombra = MakeChild(modelo.transform(), "Sombra", {0.05f, -0.05f, kAltoRobot / 2 - 0.01f})
                        .AddComponent<engine::ShapeRenderer>();
     sombra.shape = engine::ShapeKind::RoundedRect;
     sombra.size = glm::vec2(kLadoRobot + 0.1f);

@@ -92,6 +92,24 @@ TEST_F(HockeyMatchTest, AGoalScoresForTheOtherSideAndTheSideThatConcededServesAf
     }
 }
 
+TEST_F(HockeyMatchTest, TheGoalBannerCoversNoMalletAndIsGoneBeforeTheCountdown) {
+    Start();
+    ASSERT_TRUE(rig.ScoreInto(1));
+    ASSERT_TRUE(rig.Find("AvisoArriba"));
+    for (const char* copia : {"AvisoAbajo", "AvisoArriba"}) {
+        const auto* label = rig.Find(copia)->GetComponent<engine::Text>();
+        const glm::vec2 centro(label->transform().position());
+        for (int lado : {1, 2}) {
+            const glm::vec2 mazo = HockeyRig::ScreenOf(rig.malletBody(lado).position());
+            const bool cubre = std::abs(mazo.x - centro.x) < label->size.x / 2 + 80 &&
+                               std::abs(mazo.y - centro.y) < label->size.y / 2 + 80;
+            EXPECT_FALSE(cubre) << copia << " over mallet " << lado;
+        }
+    }
+    ASSERT_TRUE(rig.RunUntil([&] { return CountdownShowing(); }, 2));
+    EXPECT_FALSE(rig.Find("Aviso")) << "the banner has gone before the countdown's first number";
+}
+
 TEST_F(HockeyMatchTest, TheFifthGoalShowsAtOnceAndTheEndWindowOpensAboutTwoAndAHalfSecondsLaterWithNoCountdown) {
     Start();
     ASSERT_TRUE(rig.ScoreInto(1));

@@ -49,7 +49,10 @@ void BuildHockeyScene(engine::Scene& scene) {
     // Each side's score beside the centre line, on the left (the pause button sits on the right),
     // translucent so that the puck shows through it.
     MakeScorePair(hud, game, {.bottom = {130, 835}, .top = {130, 1085}, .alpha = 0.8f});
-    game.aviso = MakeBanner(hud, {.outline = hockey::look::kBackground});
+    // The banners stand where the countdown's numbers will, clear of the mallets at rest by their goals, and
+    // are gone before the next countdown starts (1 s after a goal or a change of possession).
+    game.aviso = MakeBanner(hud, {.bottom = {540, 700}, .top = {540, 1220}, .outline = hockey::look::kBackground,
+                                  .seconds = 0.95f});
 }
 
 void PintarIcono(engine::SpritePainter& p) {

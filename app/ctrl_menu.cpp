@@ -3,6 +3,7 @@
 #include "frame/game_manager.hpp"
 #include "frame/game_registry.hpp"
 #include "audio/audio_manager.hpp"
+#include "services/gdpr.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
@@ -37,7 +38,8 @@ void Ctrl_Menu::Update() {
     if (engine::RawImage* background = rawFondo.get()) background->uvRect.x += 0.3f * engine::Time::deltaTime();
 
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (SettingsOpen() || (GameManager::Instance && GameManager::Instance->RateAbierto())) return;
+    // Open windows take Escape themselves; the consent window must be answered.
+    if (SettingsOpen() || (GameManager::Instance && GameManager::Instance->RateAbierto()) || GDPR::WindowOpen()) return;
     if (estadoAct == "lista_juegos") {
         ClickTodosJuegos(false);
     } else if (estadoAct == "opciones_juego") {

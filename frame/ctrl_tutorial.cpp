@@ -3,6 +3,7 @@
 #include "frame/game_manager.hpp"
 #include "frame/game_registry.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -54,6 +55,10 @@ void Ctrl_Tutorial::HabilitarBoton(bool habilitar, engine::Image* goBoton) {
     if (auto* group = button.GetComponent<engine::CanvasGroup>()) group->alpha = habilitar ? 1.0f : 0.5f;
     goBoton->color = habilitar ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1);
     if (auto* clickable = button.GetComponent<engine::Button>()) clickable->interactable = habilitar;
+}
+
+void Ctrl_Tutorial::LateUpdate() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) CerrarTutrial();
 }
 
 void Ctrl_Tutorial::ClickSigLeccion(int dir) { SetLeccion(leccionAct + dir); }

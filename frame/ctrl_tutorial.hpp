@@ -49,6 +49,11 @@ public:
     void ClickSigLeccion(int dir);
     void CerrarTutrial();
     static void HabilitarBoton(bool habilitar, engine::Image* goBoton);
+
+protected:
+    // Escape closes an open lesson as its OK button does, and does nothing else: the window closes in
+    // LateUpdate, after the match behind it has seen the key this frame and left it to the lesson.
+    void LateUpdate() override;
 };
 
 }  // namespace duo

@@ -109,6 +109,11 @@ bool GameManager::RateAbierto() const {
     return rate && rate->activeSelf();
 }
 
+bool GameManager::TutorialAbierto() const {
+    const Ctrl_Tutorial* tutorial = vTutorial.get();
+    return tutorial && tutorial->gameObject().activeSelf();
+}
+
 void GameManager::RateSi() {
     if (engine::GameObject* rate = vRate.get()) rate->SetActive(false);
     engine::Settings().SetInt("rate_mostrado", 1);
@@ -150,7 +155,6 @@ void GameManager::DebugPrint(const std::string& v) { engine::Log::Info("Debug: "
 engine::SpriteRef GameManager::Icono(Juego juego) const { return GameRegistry::Current().Icono(juego); }
 
 nlohmann::json GameManager::DumpSection() const {
-    const bool tutorialOpen = vTutorial && vTutorial->gameObject().activeSelf();
     return {{"juegoAct", juegoAct == Juego::None ? nlohmann::json(0) : nlohmann::json(JuegoName(juegoAct))},
             {"modoJuegoAct", ModoJuegoName(modoJuegoAct)},
             {"language", std::string(LanguageCodeName(language_))},
@@ -162,7 +166,7 @@ nlohmann::json GameManager::DumpSection() const {
             {"puntosChampP1", puntosChampP1},
             {"puntosChampP2", puntosChampP2},
             {"rateOpen", RateAbierto()},
-            {"tutorialOpen", tutorialOpen}};
+            {"tutorialOpen", TutorialAbierto()}};
 }
 
 std::string Translated(const std::string& key) {

@@ -58,6 +58,8 @@ public:
     void RateSi();
     void RateNo();
     bool RateAbierto() const;
+    // The tutorial window is showing a lesson (on first play, or from the pause window).
+    bool TutorialAbierto() const;
     void RandomizarJuegosCampeonato();
     void CargarJuegoActTorneo();
     static void DebugPrint(const std::string& v);

@@ -78,7 +78,9 @@ void MatchController::ClickPausa() {
 }
 
 void MatchController::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) ClickPausa();
+    // While a lesson shows, Escape is the lesson's (it closes it).
+    const bool leccion = GameManager::Instance && GameManager::Instance->TutorialAbierto();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !leccion) ClickPausa();
     ActualizarPartida();
 }
 

@@ -22,7 +22,8 @@
 //   2. TutorialVisto(): the game's tune, if it has one, starts looping (asMusica); the countdown shows.
 //   3. Iniciar() (the countdown's end): Playing, then IniciarJuego(), the game's start actions.
 //   4. Escape and the pause button: the pause window's ClickPausa(), in the countdown, in play and between
-//      points; never before the first countdown nor after the end.
+//      points; never before the first countdown nor after the end. While a lesson shows, Escape closes
+//      the lesson and nothing else.
 //   5. Terminar(): the match ends, from any phase, once: the result (the top side's points first) goes
 //      to the end window, which shows tEsperaFin seconds of scaled time later.
 // Going to the background or losing focus during a match that can pause pauses it through the pause

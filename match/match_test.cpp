@@ -195,5 +195,36 @@ TEST_F(TutorialTest, ClosedOnceItIsNeverShownAgainAndFromThePauseItLeavesTheGame
     EXPECT_EQ(engine::Time::timeScale(), 0);
 }
 
+TEST_F(TutorialTest, EscapeClosesAnOpenLessonAndDoesNothingElse) {
+    Start(ModoJuego::MultiLocal);  // the first play's lesson
+    rig.PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(rig.Find("TutorialWindow"));
+    EXPECT_FALSE(match().pausado()) << "no pause hides behind the lesson";
+    PlayUntilRunning();  // the countdown runs
+
+    rig.Press("BtnPause");
+    rig.Press("BtnHowToPlay");
+    rig.PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(rig.Find("TutorialWindow"));
+    EXPECT_TRUE(match().pausado()) << "the match behind the lesson stays paused";
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+}
+
+TEST_F(MatchTest, EscapeAfterTheEndDoesNothingAndTheNextSceneRunsAtFullSpeed) {
+    Start(ModoJuego::MultiLocal);
+    PlayUntilRunning();
+    for (int i = 0; i < 3; ++i) rig.Press("BtnScoreBottom");
+    ASSERT_TRUE(rig.RunUntilEndWindow(2));
+    rig.PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(match().pausado());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    ASSERT_TRUE(rig.RunUntilActive("BtnReplay", 5));
+    engine::Time::SetTimeScale(0);  // however it came to be frozen, Play again starts a running match
+    rig.Press("BtnReplay");
+    rig.RunFrames(1);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    PlayUntilRunning();
+}
+
 }  // namespace
 }  // namespace duo

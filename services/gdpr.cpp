@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/engine.hpp"
+
 #include "frame/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -106,6 +108,11 @@ void GDPR::AcceptGDPR() {
 
 void GDPR::OpenPrivacyPolicy() {
     engine::Application::OpenURL(engine::Settings().GetString(kPrivacyAddressKey, kDefaultPrivacyAddress));
+}
+
+bool GDPR::WindowOpen() {
+    const GDPR* gdpr = engine::Engine::Current().FindComponent<GDPR>(true);
+    return gdpr && gdpr->GDPRWindow && gdpr->GDPRWindow->activeSelf();
 }
 
 nlohmann::json GDPR::DumpSection() const { return {{"shown", GDPRWindow && GDPRWindow->activeSelf()}}; }

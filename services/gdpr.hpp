@@ -38,6 +38,8 @@ public:
     void SetGDPRTexts();
     void AcceptGDPR();
     void OpenPrivacyPolicy();
+    // The consent window is up, waiting for its answer (Escape does nothing meanwhile).
+    static bool WindowOpen();
 
     // The message and the caption of a language ("EN" for every language without its own).
     static std::string Message(const std::string& language);

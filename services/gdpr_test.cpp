@@ -47,6 +47,9 @@ TEST(GdprTest, ASpanishDeviceInSpainSeesTheWindowUntilItAccepts) {
         rig.RunSeconds(3);  // the splash moves on to the menu; the window stays
         EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
         EXPECT_TRUE(rig.Find("GDPRWindow"));
+        rig.PressKey(engine::KeyCode::Escape);  // the window must be answered: Escape neither quits nor closes it
+        EXPECT_FALSE(rig.app().QuitRequested());
+        EXPECT_TRUE(rig.Find("GDPRWindow"));
         rig.Press("BtnPrivacyPolicy");
         EXPECT_EQ(rig.app().openedAddresses.back(), GDPR::kDefaultPrivacyAddress);
         rig.Press("BtnAcceptPrivacy");

@@ -294,6 +294,7 @@ void Engine::PerformSceneLoad(const std::string& name) {
     Log::Info("Loading scene ", name);
     DestroyNow(activeScene_->GetRootGameObjects(), {});
     activeScene_ = std::make_unique<Scene>(name);
+    clock_.timeScale = 1;
     ForEachSystem([](FrameSystem& s) { s.SceneLoad(); });
     {
         BuildScope scope(*this);

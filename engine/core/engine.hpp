@@ -11,9 +11,10 @@
 //   6. Animate hooks (animators advance and fire their events).
 //   7. LateUpdate; Render hooks; end-of-frame waits resume.
 //   8. Destroys take effect (also delayed ones whose time has come); a requested scene load happens:
-//      the old scene's objects are destroyed, the SceneLoad hooks put the settings that belong to a
-//      scene back to their defaults (physics gravity and layers), the new scene's builder runs and its
-//      components awake, then sceneLoaded fires.
+//      the old scene's objects are destroyed, the settings that belong to a scene go back to their
+//      defaults (the time scale to 1, and through the SceneLoad hooks physics gravity and layers), the new
+//      scene's builder runs and its components awake, then sceneLoaded fires. So no scene starts frozen
+//      by a pause that the scene before it left behind.
 // Only one engine exists at a time; the static facades (Time, SceneManager, ...) reach it through
 // Engine::Current().
 #include <functional>

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/scene_manager.hpp"
+#include "engine/core/time.hpp"
 #include "engine/testing/test_rig.hpp"
 
 namespace engine {
@@ -95,6 +96,13 @@ TEST_F(SceneTest, ReloadingTheActiveSceneRebuildsIt) {
     rig.RunFrames(1);
     EXPECT_FALSE(before);
     EXPECT_NE(GameObject::Find("second"), nullptr);
+}
+
+TEST_F(SceneTest, EverySceneStartsAtTimeScaleOneWhateverTheLastOneLeft) {
+    rig.LoadScene("First");
+    Time::SetTimeScale(0);  // a pause window left open
+    rig.LoadScene("Second");
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(SceneTest, UnknownSceneIsLoggedAndIgnored) {

@@ -17,6 +17,8 @@ void AudioManager::Awake() {
         return;
     }
     Instance = this;
+    // The player's sound switch, as last stored (on when never chosen).
+    volume_ = engine::Settings().GetInt(GameManager::PP_audioOnOff, 1) != 0;
     auto& music = gameObject().AddComponent<engine::AudioSource>();
     music.loop = true;
     musicSource_ = music;

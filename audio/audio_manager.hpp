@@ -6,6 +6,8 @@
 // loaded. Each sound plays on a fresh AudioSource on the manager's own object, destroyed as soon as it has
 // finished: the number of live sources is the number of sounds playing or fading.
 //
+// The switch starts as the player last left it (the settings' "audio_on", on when never chosen).
+//
 // Sources are handed out as Ref handles: a caller keeping one (a game's tune) sees it turn null once the
 // manager has let the sound go. Fades run on scaled time, so they stand still while the game is paused.
 #include <string>

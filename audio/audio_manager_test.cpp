@@ -22,6 +22,20 @@ protected:
     AudioManager& audio = *AudioManager::Instance;
 };
 
+TEST(AudioSwitchTest, SoundSwitchedOffStaysOffAfterARestart) {
+    engine::testing::ScratchFolder folder;
+    testing::FrameRigOptions options;
+    options.dataDir = folder.path();
+    {
+        FrameRig first(options);
+        AudioManager::Instance->SetVolume(false);
+    }
+    FrameRig second(options);
+    EXPECT_FALSE(AudioManager::Instance->GetVolume());
+    const SourceRef sound = AudioManager::Instance->PlaySound(Beep(0.5f), 1, true);
+    EXPECT_EQ(sound->volume(), 0) << "new sounds start silent";
+}
+
 TEST_F(AudioManagerTest, OneShotLeavesTheListsInTheFirstFrameAfterItEnds) {
     audio.PlaySound(Beep(0.5f), 1, true);
     EXPECT_EQ(audio.fxSources_.size(), 1u);

@@ -24,7 +24,7 @@ void BuildConsentWindow(engine::Scene& scene) {
     message.bestFit = true;
     message.raycastTarget = true;  // its link can be touched
     auto policy = ui::MakeButton(box, "BtnPrivacyPolicy", {0, -420}, {620, 110}, palette::kPanelLight, "", 40);
-    ui::MakeText(policy.object.transform(), "Label", {0, 0}, {580, 90}, "Privacy policy", 40, palette::kTop, true);
+    ui::MakeLabel(policy.object.transform(), "Label", {0, 0}, {580, 90}, "gdpr_politica", 40, palette::kTop, true);
     auto accept = ui::MakeButton(box, "BtnAcceptPrivacy", {0, -580}, {620, 150}, palette::kGood, "", 56);
     engine::Text& caption = ui::MakeText(accept.object.transform(), "Label", {0, 0}, {580, 120}, "", 56, palette::kInk, true);
 

@@ -50,6 +50,8 @@ TEST(GdprTest, ASpanishDeviceInSpainSeesTheWindowUntilItAccepts) {
         rig.PressKey(engine::KeyCode::Escape);  // the window must be answered: Escape neither quits nor closes it
         EXPECT_FALSE(rig.app().QuitRequested());
         EXPECT_TRUE(rig.Find("GDPRWindow"));
+        EXPECT_EQ(rig.Find("BtnPrivacyPolicy")->transform().Find("Label")->gameObject().GetComponent<engine::Text>()->text,
+                  "Política de privacidad");
         rig.Press("BtnPrivacyPolicy");
         EXPECT_EQ(rig.app().openedAddresses.back(), GDPR::kDefaultPrivacyAddress);
         rig.Press("BtnAcceptPrivacy");

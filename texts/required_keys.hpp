@@ -31,6 +31,8 @@ inline constexpr auto kRequiredTextKeys = std::to_array<std::string_view>({
     "fin_campeonato", "fin_puntos",
     // Championship final.
     "campeon", "toca_para_salir",
+    // Consent window.
+    "gdpr_politica",
     // Side labels.
     "jugador_arriba", "jugador_abajo", "cpu", "tu",
 });

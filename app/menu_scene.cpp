@@ -82,13 +82,14 @@ void BuildGameCard(engine::Transform& list, Juego juego, vec2 at, engine::Ref<Ct
     icon.raycastTarget = false;
     if (built) {
         icon.sprite = GameRegistry::Current().Icono(juego);
-        ui::MakeLabel(card.object.transform(), "Title", {0, -112}, {228, 70}, TituloJuego(juego), 30, palette::kInk, true);
+        // Room for two lines: long names wrap rather than shrink.
+        ui::MakeLabel(card.object.transform(), "Title", {0, -108}, {232, 92}, TituloJuego(juego), 30, palette::kInk, true);
         card.button.AddListener([menu, juego] { menu->ClickJuego(static_cast<int>(juego)); });
         return;
     }
     icon.sprite = PlannedGameIcon(juego);
     icon.color = Color(1, 1, 1, 0.35f);
-    ui::MakeLabel(card.object.transform(), "Title", {0, -112}, {228, 70}, "menu_proximamente", 30, palette::kInkDim, true);
+    ui::MakeLabel(card.object.transform(), "Title", {0, -108}, {232, 92}, "menu_proximamente", 30, palette::kInkDim, true);
     card.button.interactable = false;
 }
 

@@ -56,6 +56,7 @@ void Ctrl_VentanaFinJuego::Start() {
 
     if (solo) {
         Trigger(animPlayerMiddle, result);
+        Trigger(animPlayerCpu, bottomWon_ ? "lose" : "win");
     } else {
         Trigger(animPlayerTop, bottomWon_ ? "lose" : "win");
         Trigger(animPlayerBot, result);

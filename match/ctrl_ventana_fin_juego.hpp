@@ -29,6 +29,7 @@ public:
     engine::Ref<engine::Text> txtPuntos1_1, txtPuntos2_1, txtPuntos2_1_mid;
     engine::Ref<engine::Text> txtPuntos1_2, txtPuntos2_2, txtPuntos2_2_mid;
     engine::Ref<engine::Animator> animPlayerTop, animPlayerBot, animPlayerMiddle;
+    engine::Ref<engine::Animator> animPlayerCpu;  // the computer's figure, against a single human
     engine::AudioClipRef audioFin;
     int puntosP1 = 1;
     int puntosP2 = 0;

@@ -147,7 +147,8 @@ void BuildEndWindow(GameObject& root) {
     auto& icon = ui::MakeNode(band, "Icon", {-390, 0}).AddComponent<engine::Image>();
     icon.size = {180, 180};
     window.imgJuego = icon;
-    window.txtTitulo = ui::MakeText(band, "Title", {40, 0}, {600, 130}, "", 76, palette::kInk, true);
+    // Between the icon and the trophy's glow, on two lines when one would not do.
+    window.txtTitulo = ui::MakeText(band, "Title", {-15, 0}, {540, 210}, "", 76, palette::kInk, true);
     auto& glow = ui::MakeNode(band, "Brillo", {400, 0}).AddComponent<engine::Image>();
     glow.size = {260, 260};
     glow.sprite = Glow();
@@ -173,20 +174,23 @@ void BuildEndWindow(GameObject& root) {
     ScoreLine(highNode.transform(), {0, -200}, window.txtPuntos2_2, window.txtPuntos1_2);
     window.pDosJugadores = both;
 
-    // The crown sits on the winner's head.
+    // The crown sits on the winner's head: the top player's faces them against a human, and against the
+    // computer stands upright on the computer's figure, in the top half, for the one player who reads it.
     auto& crown1 = ui::MakeNode(t, "Corona1", {540, 830}).AddComponent<engine::Image>();
     crown1.size = {210, 150};
     crown1.sprite = Crown();
     window.imgCorona1 = crown1;
-    auto& crown2 = ui::MakeNode(t, "Corona2", {540, 1090}).AddComponent<engine::Image>();
+    auto& crown2 = ui::MakeNode(t, "Corona2", SoloMatch() ? vec2(540, 1630) : vec2(540, 1090)).AddComponent<engine::Image>();
     crown2.size = {210, 150};
     crown2.sprite = Crown();
-    ui::FaceTop(crown2.gameObject());
+    TopSide(crown2.gameObject(), SoloView::Upright);
     window.imgCorona2 = crown2;
 
-    // Against the computer: one figure for the human, the score with "you" first.
+    // Against the computer: the human's figure, the score with "you" first, and the computer's figure in
+    // the top half, upright.
     GameObject& one = ui::MakeNode(t, "UnJugador", {540, 560});
     window.animPlayerMiddle = BuildResultFigure(one.transform(), {0, 90}, "fin_ganas", "fin_pierdes");
+    window.animPlayerCpu = BuildResultFigure(one.transform(), {0, 890}, "cpu", "cpu");
     ScoreLine(one.transform(), {0, -200}, window.txtPuntos2_1_mid, window.txtPuntos2_2_mid);
     ui::MakeLabel(one.transform(), "Tu", {-140, -105}, {240, 60}, "tu", 38, palette::kBottom, true);
     ui::MakeLabel(one.transform(), "Cpu", {140, -105}, {240, 60}, "cpu", 38, palette::kTop, true);

@@ -29,8 +29,12 @@ std::vector<Token> Tokenize(const std::vector<RichSpan>& spans) {
                 tokens.push_back({" ", &span, true, false});
                 ++i;
             } else {
+                // A word runs to a space or a line break; a hyphen inside it may end a line too, so long
+                // compound words wrap instead of shrinking the whole label.
                 const std::size_t end = span.text.find_first_of(" \n", i);
-                const std::size_t stop = end == std::string::npos ? span.text.size() : end;
+                std::size_t stop = end == std::string::npos ? span.text.size() : end;
+                const std::size_t hyphen = span.text.find('-', i + 1);
+                if (hyphen != std::string::npos && hyphen + 1 < stop) stop = hyphen + 1;
                 tokens.push_back({span.text.substr(i, stop - i), &span, false, false});
                 i = stop;
             }

@@ -1,5 +1,6 @@
 #pragma once
-// Text: a label in the element's rectangle. Words wrap at the rectangle's width (with `wrap`), lines are
+// Text: a label in the element's rectangle. Words wrap at the rectangle's width (with `wrap`; a line may
+// also end after a hyphen inside a word), lines are
 // aligned left, centre or right and the block top, middle or bottom. With richText the simple tags of
 // rich_text.hpp apply. bestFit shrinks the font (down to minFontSize) until the text fits the rectangle,
 // so long translations stay inside their boxes. An outline, when set, is drawn around every glyph.

@@ -129,5 +129,22 @@ TEST(TextRenderTest, CyrillicTextDrawsPixels) {
     EXPECT_GT(lit, 300);
 }
 
+TEST(TextRenderTest, AHyphenatedWordWrapsAtItsHyphenBeforeTheFontShrinks) {
+    testing::TestRig rig;
+    RenderSystem& system = InstallRenderer(rig.engine(), RenderTarget::CreateSoftware(540, 960));
+    ASSERT_TRUE(system.text().ready());
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    Text& text = GameObject::Create("label", &canvas.transform()).AddComponent<Text>();
+    text.transform().SetLocalPosition({540, 960, 0});
+    text.size = {228, 96};  // room for two lines, not for the whole word on one
+    text.fontSize = 30;
+    text.bold = true;
+    text.bestFit = true;
+    text.text = "Роботы-сумоисты";
+    rig.RunFrames(1);
+    EXPECT_EQ(text.appliedFontSize(), 30);
+}
+
 }  // namespace
 }  // namespace engine

@@ -11,11 +11,14 @@
 // - The asteroid template: a body that feels no gravity (and, with only a trigger, never turns), and a rock
 //   that Ctrl_Asteroide3D spins. Its body interpolates between physics steps, so its flight is smooth.
 // - Hit: red sparks and a flash at the ship. Shatter: chunks and dust of rock where the asteroid was.
+#include <string>
+
 #include "engine/core/prefab.hpp"
 
 namespace engine {
+class ParticleSystem;
 class Transform;
-}
+}  // namespace engine
 
 namespace duo {
 
@@ -29,5 +32,7 @@ Ctrl_NavesIADetector& MakeDetectorIA(Ctrl_Nave& nave);
 const engine::PrefabRef& PrefabAsteroide();
 const engine::PrefabRef& PrefabParticulasImpacto();
 const engine::PrefabRef& PrefabParticulasAsteroide();
+// One layer of an effect: particles on a child of `raiz`, drawn over the ships and the asteroids.
+engine::ParticleSystem& CapaParticulas(engine::Transform& raiz, const std::string& nombre);
 
 }  // namespace duo

@@ -72,14 +72,8 @@ void BuildAsteroide(GameObject& raiz) {
     raiz.AddComponent<Ctrl_Asteroide3D>().goRoca = roca;
 }
 
-ParticleSystem& Capa(GameObject& raiz, const std::string& nombre) {
-    auto& ps = MakeChild(raiz.transform(), nombre).AddComponent<ParticleSystem>();
-    ps.sortingOrder = look::kOrdenEfecto;
-    return ps;
-}
-
 void BuildImpacto(GameObject& raiz) {
-    ParticleSystem& destello = Capa(raiz, "Destello");
+    ParticleSystem& destello = CapaParticulas(raiz.transform(), "Destello");
     destello.duration = 0.2f;
     destello.bursts = {{0, 3}};
     destello.startSpeed = {0, 0.3f};
@@ -87,7 +81,7 @@ void BuildImpacto(GameObject& raiz) {
     destello.startSize = {1.0f, 1.5f};
     destello.startColor = look::kDestello.WithAlpha(0.8f);
     destello.startColorAlt = Color(1, 1, 1, 0.8f);
-    ParticleSystem& chispas = Capa(raiz, "Chispas");
+    ParticleSystem& chispas = CapaParticulas(raiz.transform(), "Chispas");
     chispas.duration = 0.3f;
     chispas.bursts = {{0, 28}};
     chispas.look = ParticleSystem::Look::Spark;
@@ -99,7 +93,7 @@ void BuildImpacto(GameObject& raiz) {
 }
 
 void BuildRotura(GameObject& raiz) {
-    ParticleSystem& trozos = Capa(raiz, "Trozos");
+    ParticleSystem& trozos = CapaParticulas(raiz.transform(), "Trozos");
     trozos.duration = 0.3f;
     trozos.bursts = {{0, 14}};
     trozos.look = ParticleSystem::Look::Square;
@@ -108,7 +102,7 @@ void BuildRotura(GameObject& raiz) {
     trozos.startSize = {0.09f, 0.2f};
     trozos.startColor = look::kRoca;
     trozos.startColorAlt = look::kRocaOscura;
-    ParticleSystem& polvo = Capa(raiz, "Polvo");
+    ParticleSystem& polvo = CapaParticulas(raiz.transform(), "Polvo");
     polvo.duration = 0.5f;
     polvo.bursts = {{0, 16}};
     polvo.startSpeed = {0.4f, 1.4f};
@@ -119,6 +113,12 @@ void BuildRotura(GameObject& raiz) {
 }
 
 }  // namespace
+
+ParticleSystem& CapaParticulas(engine::Transform& raiz, const std::string& nombre) {
+    auto& ps = MakeChild(raiz, nombre).AddComponent<ParticleSystem>();
+    ps.sortingOrder = look::kOrdenEfecto;
+    return ps;
+}
 
 const engine::PrefabRef& PrefabAsteroide() {
     static const engine::PrefabRef prefab = engine::Prefab::Make("pfAsteroide", BuildAsteroide);

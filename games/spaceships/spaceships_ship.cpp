@@ -147,17 +147,11 @@ GameObject& Escudo(engine::Transform& nave, const Colores& c) {
     return escudo;
 }
 
-engine::ParticleSystem& Capa(engine::Transform& raiz, const std::string& nombre) {
-    auto& ps = MakeChild(raiz, nombre).AddComponent<engine::ParticleSystem>();
-    ps.sortingOrder = look::kOrdenEfecto;
-    return ps;
-}
-
 // The explosion of a destroyed ship: a flash, fire, sparks and slow smoke, inactive until then.
 GameObject& Explosion(engine::Transform& nave, const Colores& c) {
     GameObject& explosion = MakeChild(nave, "Explosion");
     engine::Transform& x = explosion.transform();
-    engine::ParticleSystem& destello = Capa(x, "Destello");
+    engine::ParticleSystem& destello = CapaParticulas(x, "Destello");
     destello.duration = 0.3f;
     destello.bursts = {{0, 4}};
     destello.startSpeed = {0, 0.4f};
@@ -165,7 +159,7 @@ GameObject& Explosion(engine::Transform& nave, const Colores& c) {
     destello.startSize = {1.6f, 2.4f};
     destello.startColor = Color(1, 1, 1, 0.9f);
     destello.startColorAlt = Color::Hex(0xfff3b0, 0.9f);
-    engine::ParticleSystem& fuego = Capa(x, "Fuego");
+    engine::ParticleSystem& fuego = CapaParticulas(x, "Fuego");
     fuego.duration = 0.6f;
     fuego.bursts = {{0, 60}};
     fuego.startSpeed = {1, 4.5f};
@@ -173,7 +167,7 @@ GameObject& Explosion(engine::Transform& nave, const Colores& c) {
     fuego.startSize = {0.25f, 0.55f};
     fuego.startColor = Color::Hex(0xffd23f);
     fuego.startColorAlt = Color::Hex(0xff5a1f);
-    engine::ParticleSystem& chispas = Capa(x, "Chispas");
+    engine::ParticleSystem& chispas = CapaParticulas(x, "Chispas");
     chispas.duration = 0.4f;
     chispas.bursts = {{0, 40}};
     chispas.look = engine::ParticleSystem::Look::Spark;
@@ -182,7 +176,7 @@ GameObject& Explosion(engine::Transform& nave, const Colores& c) {
     chispas.startSize = {0.06f, 0.12f};
     chispas.startColor = c.claro;
     chispas.startColorAlt = Color::White();
-    engine::ParticleSystem& humo = Capa(x, "Humo");
+    engine::ParticleSystem& humo = CapaParticulas(x, "Humo");
     humo.duration = 2;
     humo.bursts = {{0.15f, 24}};
     humo.startSpeed = {0.3f, 1.2f};

@@ -1,7 +1,6 @@
 #include "games/spaceships/ctrl_game_naves.hpp"
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/game_object.hpp"
@@ -25,7 +24,8 @@ void Ctrl_GameNaves::CrearRondaAsteroides() {
     numAsteroides = engine::Random::Range(1, numMaxAsteroides + 1);
     const float velocidad = engine::Random::Range(2.0f, 5.0f) * acelerador;
     const float hueco = engine::Random::Range(0.25f, 0.5f);
-    for (int i = 0; i < numAsteroides; ++i) StartCoroutine(EsperarYCrearAsteroide(hueco * static_cast<float>(i), velocidad));
+    for (int i = 0; i < numAsteroides; ++i)
+        StartCoroutine(EsperarYCrearAsteroide(hueco * static_cast<float>(i), velocidad));
     StartCoroutine(EsperarYCrearRondaAsteroides(1.5f + hueco * static_cast<float>(numAsteroides)));
     engine::Log::Info("Ronda ", rondaAct, ": ", numAsteroides, " pares a ", velocidad);
     ++rondaAct;
@@ -52,8 +52,7 @@ void Ctrl_GameNaves::CrearAsteroide(float velAst) {
 
 void Ctrl_GameNaves::LanzarAsteroide(const engine::GameObject& objetivo, float velocidad, float escala) {
     engine::Transform& salida = posAsteroides->transform();
-    engine::GameObject& asteroide =
-        engine::Instantiate(goAsteroide, salida.position(), glm::quat(1, 0, 0, 0), &salida);
+    engine::GameObject& asteroide = engine::Instantiate(goAsteroide, salida.position(), glm::quat(1, 0, 0, 0), &salida);
     asteroide.transform().SetLocalScale({escala, escala, escala});
     const glm::vec2 hacia = glm::vec2(objetivo.transform().position() - asteroide.transform().position());
     const float distancia = glm::length(hacia);

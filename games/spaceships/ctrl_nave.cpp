@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "audio/audio_manager.hpp"
@@ -76,7 +75,7 @@ void Ctrl_Nave::MostrarEnergia() {
     barra->fillAmount = std::clamp(energiaAct / energiaMax, 0.0f, 1.0f);
     const bool baja = barra->fillAmount < kBarraBaja;
     barra->color = baja ? colorBarraBaja : colorBarra;
-    if (goAvisoBarra && goAvisoBarra->activeSelf() != baja) goAvisoBarra->SetActive(baja);
+    if (goAvisoBarra) goAvisoBarra->SetActive(baja);
     if (goIconoBarra) goIconoBarra->SetActive(!baja);
 }
 
@@ -88,8 +87,8 @@ void Ctrl_Nave::CollisionAsteroide(Ctrl_Asteroide3D& asteroide) {
         fUltimoImpacto = engine::Time::time();
         if (ctrlGame) PlayEffect(ctrlGame->audioNaveImpacto);
         if (pfParticulasImpacto) {
-            engine::GameObject& efecto = engine::Instantiate(pfParticulasImpacto, transform().position(),
-                                                             glm::quat(1, 0, 0, 0), Nodo(ctrlGame));
+            engine::GameObject& efecto =
+                engine::Instantiate(pfParticulasImpacto, transform().position(), glm::quat(1, 0, 0, 0), Nodo(ctrlGame));
             engine::Destroy(efecto, kVidaEfecto);
         }
     }

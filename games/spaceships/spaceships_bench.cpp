@@ -17,8 +17,8 @@ using namespace duo;
 void Escudo(MatchBench<Ctrl_GameNaves>& match) {
     bool cerca = false;
     for (const Ctrl_Asteroide3D* roca : match.rig().engine().FindComponents<Ctrl_Asteroide3D>())
-        cerca = cerca || (roca->transform().position().y < -3 &&
-                          roca->GetComponent<engine::Rigidbody2D>()->velocity().y < 0);
+        cerca = cerca ||
+                (roca->transform().position().y < -3 && roca->GetComponent<engine::Rigidbody2D>()->velocity().y < 0);
     const bool abajo = !match.rig().input().touches().empty();
     if (cerca && !abajo) match.rig().TouchDown(1, {540, 470});
     if (!cerca && abajo) match.rig().TouchUp(1);

@@ -82,14 +82,16 @@ TEST(NavesCpuTest, TheComputerBeatsAPlayerWhoDoesNothingAndAPlayerWhoShieldsJust
         ganaJusto += justo.ganaHumano;
         duraQuieto += quieto.segundos;
         duraJusto += justo.segundos;
-        std::printf("[ figures  ] seed %u: doing nothing %s in %.1f s (winner's energy %.1f); shielding 0.4 s "
-                    "early %s in %.1f s (winner's energy %.1f)\n",
-                    semilla, quieto.ganaHumano ? "wins" : "loses", quieto.segundos, quieto.energiaGanador,
-                    justo.ganaHumano ? "wins" : "loses", justo.segundos, justo.energiaGanador);
+        std::printf(
+            "[ figures  ] seed %u: doing nothing %s in %.1f s (winner's energy %.1f); shielding 0.4 s "
+            "early %s in %.1f s (winner's energy %.1f)\n",
+            semilla, quieto.ganaHumano ? "wins" : "loses", quieto.segundos, quieto.energiaGanador,
+            justo.ganaHumano ? "wins" : "loses", justo.segundos, justo.energiaGanador);
     }
-    std::printf("[ figures  ] over %u seeds: doing nothing wins %d (matches of %.1f s on average), shielding "
-                "0.4 s early wins %d (%.1f s)\n",
-                kSemillas, ganaQuieto, duraQuieto / kSemillas, ganaJusto, duraJusto / kSemillas);
+    std::printf(
+        "[ figures  ] over %u seeds: doing nothing wins %d (matches of %.1f s on average), shielding "
+        "0.4 s early wins %d (%.1f s)\n",
+        kSemillas, ganaQuieto, duraQuieto / kSemillas, ganaJusto, duraJusto / kSemillas);
     EXPECT_EQ(ganaQuieto, 0);
     EXPECT_GE(ganaJusto, 1);
 }

@@ -33,8 +33,8 @@ constexpr float kParpadeo = 0.5f;       // seconds of one blink of the warning s
 
 engine::SpriteRef Rayo() {
     static const engine::SpriteRef sprite = engine::MakeSprite("ships_energy", 1, [](engine::SpritePainter& p) {
-        const vec2 rayo[6] = {{0.1f, 0.46f}, {-0.26f, -0.04f}, {-0.02f, -0.04f},
-                              {-0.1f, -0.46f}, {0.26f, 0.06f},  {0.02f, 0.06f}};
+        const vec2 rayo[6] = {{0.1f, 0.46f},   {-0.26f, -0.04f}, {-0.02f, -0.04f},
+                              {-0.1f, -0.46f}, {0.26f, 0.06f},   {0.02f, 0.06f}};
         p.Polygon(rayo, look::kEnergia);
     });
     return sprite;
@@ -82,8 +82,8 @@ void MakeNavesHud(engine::Transform& hud, Ctrl_Nave& nave) {
     engine::Transform& g = grupo.transform();
     Image& marco = ui::MakePanel(g, "MarcoBarra" + n, {kLadoBarra, 0}, kBarra, look::kBordeBarra, kBarra.x / 2);
     marco.raycastTarget = false;
-    Image& fondo = ui::MakePanel(marco.transform(), "FondoBarra", {0, 0}, kBarra - vec2(kBorde),
-                                 look::kMarcoBarra, kBarra.x / 2 - kBorde * 0.5f);
+    Image& fondo = ui::MakePanel(marco.transform(), "FondoBarra", {0, 0}, kBarra - vec2(kBorde), look::kMarcoBarra,
+                                 kBarra.x / 2 - kBorde * 0.5f);
     fondo.raycastTarget = false;
     Image& barra = ui::MakePanel(marco.transform(), "BarraEnergia" + n, {0, 0}, kBarra - vec2(2 * kBorde),
                                  look::kEnergia, kBarra.x / 2 - kBorde);

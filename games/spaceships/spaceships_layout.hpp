@@ -23,7 +23,7 @@ inline constexpr float kDistanciaNave = 6.6f;
 inline constexpr float kRadioNave = 0.75f;
 inline constexpr float kRadioAsteroide = 0.5f;  // at scale 1; each pair is scaled by 0.8 to 1.2
 inline constexpr float kRadioEscudo = 1.2f;
-inline constexpr float kRadioDetector = 2.26f;  // the computer's first detector
+inline constexpr float kRadioDetector = 2.26f;    // the computer's first detector
 inline constexpr glm::vec2 kLimite{6.1f, 10.3f};  // half the screen plus an asteroid's largest radius
 
 // Logical pixels either side of the centre line where a touch raises no shield: the pause button sits

@@ -187,9 +187,10 @@ TEST_F(NavesMatchTest, ObjectsStayBoundedOverTenMinutesWithALongPauseAndTheEndWi
     ASSERT_TRUE(rig.EndWindowShowing());
     const std::size_t alTerminar = rig.engine().liveComponentCount();
     jugar(2 * kMinuto, [] {});
-    std::printf("[ figures  ] live components: %zu at the start, %zu at most in play, %zu at the end window, "
-                "%zu two minutes later; %d waves\n",
-                alEmpezar, maximo, alTerminar, rig.engine().liveComponentCount(), rig.game().rondaAct - 1);
+    std::printf(
+        "[ figures  ] live components: %zu at the start, %zu at most in play, %zu at the end window, "
+        "%zu two minutes later; %d waves\n",
+        alEmpezar, maximo, alTerminar, rig.engine().liveComponentCount(), rig.game().rondaAct - 1);
     EXPECT_LT(maximo, alEmpezar + 300);
     EXPECT_LE(rig.engine().liveComponentCount(), alTerminar);
     EXPECT_TRUE(rig.asteroides().empty());

@@ -40,7 +40,7 @@ Colores ColoresDe(int numJugador) {
 }
 
 // The ship's outline pointing up (+y), mirrored about the y axis.
-const std::vector<vec2> kCasco{{0, 0.9f},      {0.2f, 0.45f},   {0.3f, -0.3f},  {0.2f, -0.58f},
+const std::vector<vec2> kCasco{{0, 0.9f},       {0.2f, 0.45f},  {0.3f, -0.3f}, {0.2f, -0.58f},
                                {-0.2f, -0.58f}, {-0.3f, -0.3f}, {-0.2f, 0.45f}};
 const std::vector<vec2> kAlaDerecha{{0.24f, 0.1f}, {0.86f, -0.42f}, {0.82f, -0.66f}, {0.27f, -0.46f}};
 
@@ -100,12 +100,13 @@ GameObject& Dibujo(engine::Transform& nave, const Colores& c, engine::Ref<engine
     auto quieto = std::make_shared<AnimationClip>("nave quieto", 0.1f);
     quieto->LocalPosition(dibujo, {{0, vec3(0)}}).Float({{0, 0.0f}}, Alfa(destello));
     auto golpe = std::make_shared<AnimationClip>("nave impacto", 0.35f);
-    golpe->LocalPosition(dibujo, {{0, vec3(0)},
-                                  {0.05f, vec3(0.14f, 0, 0)},
-                                  {0.11f, vec3(-0.12f, 0.05f, 0)},
-                                  {0.18f, vec3(0.08f, -0.04f, 0)},
-                                  {0.26f, vec3(-0.04f, 0, 0)},
-                                  {0.35f, vec3(0)}})
+    golpe
+        ->LocalPosition(dibujo, {{0, vec3(0)},
+                                 {0.05f, vec3(0.14f, 0, 0)},
+                                 {0.11f, vec3(-0.12f, 0.05f, 0)},
+                                 {0.18f, vec3(0.08f, -0.04f, 0)},
+                                 {0.26f, vec3(-0.04f, 0, 0)},
+                                 {0.35f, vec3(0)}})
         .Float({{0, 0.85f}, {0.35f, 0.0f}}, Alfa(destello));
     const engine::AnimatorCondition impacto{"impacto"};
     auto& anim = dibujo.AddComponent<engine::Animator>();
@@ -123,13 +124,12 @@ GameObject& Escudo(engine::Transform& nave, const Colores& c) {
     GameObject& escudo = MakeChild(nave, "Escudo");
     engine::Transform& e = escudo.transform();
     const float d = 2 * kRadioEscudo;
-    ShapeRenderer& burbuja = AddShape(e, "Burbuja", vec2(0, 0), ShapeKind::Circle, {d, d}, c.claro.WithAlpha(0.2f),
-                                      look::kOrdenEscudo);
+    ShapeRenderer& burbuja =
+        AddShape(e, "Burbuja", vec2(0, 0), ShapeKind::Circle, {d, d}, c.claro.WithAlpha(0.2f), look::kOrdenEscudo);
     ShapeRenderer& borde = AddShape(e, "Borde", vec2(0, 0), ShapeKind::Ring, {d, d}, c.claro, look::kOrdenEscudo);
     borde.ringThickness = 0.09f;
-    ShapeRenderer& interior =
-        AddShape(e, "Interior", vec2(0, 0), ShapeKind::Ring, {0.8f * d, 0.8f * d}, look::kCabina.WithAlpha(0.35f),
-                 look::kOrdenEscudo);
+    ShapeRenderer& interior = AddShape(e, "Interior", vec2(0, 0), ShapeKind::Ring, {0.8f * d, 0.8f * d},
+                                       look::kCabina.WithAlpha(0.35f), look::kOrdenEscudo);
     interior.ringThickness = 0.03f;
 
     auto aparecer = std::make_shared<AnimationClip>("escudo aparece", 0.16f);

@@ -31,15 +31,16 @@ struct CapasApartadas {
 };
 // Every pair but asteroid-ship and asteroid-detector, set both ways so that what another scene left does
 // not matter.
-constexpr CapasApartadas kApartadas[] = {{kCapaAsteroide, kCapaAsteroide}, {kCapaNave, kCapaNave},
-                                         {kCapaNave, kCapaDetector},       {kCapaDetector, kCapaDetector}};
+constexpr CapasApartadas kApartadas[] = {{kCapaAsteroide, kCapaAsteroide},
+                                         {kCapaNave, kCapaNave},
+                                         {kCapaNave, kCapaDetector},
+                                         {kCapaDetector, kCapaDetector}};
 
 void Mitades(engine::Transform& m) {
     for (const float lado : {1.0f, -1.0f}) {
         const bool arriba = lado > 0;
         auto& mitad = AddShape(m, arriba ? "MitadArriba" : "MitadAbajo", vec2(0, lado * kPantalla.y / 4),
-                               ShapeKind::RoundedRect, {kPantalla.x, kPantalla.y / 2}, look::kFondo,
-                               look::kOrdenFondo);
+                               ShapeKind::RoundedRect, {kPantalla.x, kPantalla.y / 2}, look::kFondo, look::kOrdenFondo);
         mitad.gradient = true;
         if (arriba)
             mitad.gradientTop = look::kBrilloArriba;
@@ -87,8 +88,8 @@ void Portal(engine::Transform& salida) {
     for (int i = 0; i < 3; ++i) {
         GameObject& brazo = MakeChild(giro.transform(), "Brazo" + std::to_string(i));
         brazo.transform().SetLocalEulerAngles({0, 0, 120.0f * static_cast<float>(i)});
-        AddShape(brazo.transform(), "Chispa", vec2(0, 0.75f), ShapeKind::Circle, {0.16f, 0.16f},
-                 look::kPortalBrillo, look::kOrdenPortal);
+        AddShape(brazo.transform(), "Chispa", vec2(0, 0.75f), ShapeKind::Circle, {0.16f, 0.16f}, look::kPortalBrillo,
+                 look::kOrdenPortal);
     }
     auto vuelta = std::make_shared<engine::AnimationClip>("portal gira", kGiroPortal, true);
     vuelta->LocalEuler(giro, {{0, vec3(0)}, {kGiroPortal, vec3(0, 0, -360)}});

@@ -34,7 +34,8 @@ public:
     // An asteroid like the match's, at a world point, flying straight at ship `numJugador`.
     Ctrl_Asteroide3D& Lanzar(int numJugador, glm::vec2 desde, float velocidad) {
         engine::Transform& salida = game().posAsteroides->transform();
-        engine::GameObject& roca = engine::Instantiate(game().goAsteroide, glm::vec3(desde, 0), glm::quat(1, 0, 0, 0), &salida);
+        engine::GameObject& roca =
+            engine::Instantiate(game().goAsteroide, glm::vec3(desde, 0), glm::quat(1, 0, 0, 0), &salida);
         const glm::vec2 hacia = glm::vec2(nave(numJugador).transform().position()) - desde;
         roca.GetComponent<engine::Rigidbody2D>()->SetVelocity(glm::normalize(hacia) * velocidad);
         return *roca.GetComponent<Ctrl_Asteroide3D>();

@@ -16,7 +16,7 @@
 // - Waves wait in scaled time and stop with the match: a pause holds them (in real time a long pause
 //   let the waves pile up at the spawn point and flood the ships on resume), and after the end nothing
 //   is made.
-// - acelerador stops growing at aceleradorMax (3, the speed of about the 110th wave): faster asteroids
+// - acelerador stops growing at aceleradorMax (3, reached at about the 112th wave): faster asteroids
 //   would cross a ship's circle between two physics steps unseen, and the match could never end.
 // - A match always ends: a ship's energy only ever falls (the shield burns it, hits cost it), and even
 //   two players who never miss an asteroid must spend some of it on each one.

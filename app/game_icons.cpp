@@ -39,17 +39,6 @@ void Pinball(SpritePainter& p) {
     p.Circle({0.05f, -0.05f}, 0.07f, icon::kWhite);
 }
 
-void Espacio(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x14213d));
-    for (const vec2 s : {vec2(-0.3f, 0.3f), vec2(0.28f, -0.3f), vec2(0.32f, 0.1f), vec2(-0.1f, -0.34f)})
-        p.Circle(s, 0.015f, icon::kWhite);
-    p.Ring({-0.05f, -0.05f}, 0.2f, 0.03f, Color::Hex(0x4cc9f0, 0.8f));
-    const vec2 ship[4] = {{-0.05f, 0.1f}, {0.09f, -0.15f}, {-0.05f, -0.09f}, {-0.19f, -0.15f}};
-    p.Polygon(ship, palette::kTop);
-    p.Circle({0.24f, 0.24f}, 0.1f, Color::Hex(0x9c6644));
-    p.Circle({0.21f, 0.27f}, 0.03f, Color::Hex(0x7f5539));
-}
-
 void Duelo(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0xbc6c25));
     p.Polygon(icon::Star({0, 0.02f}, 0.34f, 0.15f, 5), palette::kAccent);
@@ -154,7 +143,7 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Manotazos, Manotazos}, {Juego::Pinball, Pinball},   {Juego::Espacio, Espacio},
+    } kPlanned[] = {{Juego::Manotazos, Manotazos}, {Juego::Pinball, Pinball},
                     {Juego::Duelo, Duelo},         {Juego::Camellos, Camellos}, {Juego::Hipopotamos, Hipopotamos},
                     {Juego::Ninjas, Ninjas},       {Juego::Basket, Basket},     {Juego::Mates, Mates},
                     {Juego::Jetpack, Jetpack},     {Juego::Tortuga, Tortuga},   {Juego::Slingpuck, Slingpuck}};

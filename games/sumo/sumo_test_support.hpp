@@ -2,6 +2,8 @@
 // What the Sumo tests share: a match started as the menu starts it, and the steps a player takes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 
 #include "frame/game_manager.hpp"
@@ -20,24 +22,15 @@ namespace duo::sumo::testing {
 class SumoTest : public ::testing::Test {
 protected:
     void Start(ModoJuego modo) { rig.Play(modo); }
-    Ctrl_GameSumo& juego() { return *rig.engine().FindComponent<Ctrl_GameSumo>(); }
+    Ctrl_GameSumo& juego() { return rig.game(); }
     Ctrl_LuchadorSumo& luchador(int numJugador) {
         return numJugador == 1 ? *juego().luchador1.get() : *juego().luchador2.get();
     }
     engine::Rigidbody& body(int numJugador) { return *luchador(numJugador).body.get(); }
 
-    template <class F>
-    bool RunUntil(F done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (done()) return true;
-            rig.RunFrames(1);
-        }
-        return done();
-    }
+    bool RunUntil(const std::function<bool()>& done, double seconds) { return rig.RunUntil(done, seconds); }
     // Through the countdown, or through the wait after a point and the countdown.
-    void PlayUntilRunning() {
-        ASSERT_TRUE(RunUntil([&] { return juego().iniciado(); }, 8));
-    }
+    void PlayUntilRunning() { ASSERT_TRUE(rig.RunUntilRunning(8)); }
     // Runs until the ring has just taken a new colour, so the next 1.8 s keep it.
     void UntilFreshColour() {
         const int before = juego().coloAct;

@@ -44,10 +44,7 @@ public:
     Ctrl_MatrizMagic& tablero(int num) { return num == 1 ? *match().matrizP1 : *match().matrizP2; }
     bool finVisible() { return match().ventanaFin->gameObject().activeInHierarchy(); }
 
-    void HastaIniciado() {
-        for (int i = 0; i < 150 && !match().iniciado(); ++i) rig.RunFrames(1);
-        ASSERT_TRUE(match().iniciado());
-    }
+    void HastaIniciado() { ASSERT_TRUE(rig.RunUntilRunning()); }
 
     static MagicGrid<int> Valores(const Ctrl_MatrizMagic& board) {
         MagicGrid<int> valores(5, 5);
@@ -359,7 +356,7 @@ TEST(MagicBoxTest, TheComputerWinsASoloMatchAgainstAnIdleHuman) {
         Partida partida(ModoJuego::Solo, seed);
         partida.HastaIniciado();
         const MagicGrid<int> humano = Partida::Valores(partida.tablero(2));
-        for (int i = 0; i < 30 * 600 && !partida.finVisible(); ++i) partida.rig.RunFrames(1);
+        partida.rig.RunUntilEndWindow(600);
         ASSERT_TRUE(partida.finVisible()) << "seed " << seed;
         EXPECT_EQ(partida.match().PuntosArriba(), 1);
         EXPECT_EQ(partida.match().PuntosAbajo(), 0);

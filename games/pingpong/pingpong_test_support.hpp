@@ -82,10 +82,7 @@ inline unsigned SemillaConSaque(bool arriba, ModoJuego modo) {
     return 1;
 }
 
-inline void EsperarInicio(PingPongRig& rig) {
-    for (int frame = 0; frame < 200 && !Game(rig).iniciado(); ++frame) rig.RunFrames(1);
-    ASSERT_TRUE(Game(rig).iniciado());
-}
+inline void EsperarInicio(PingPongRig& rig) { ASSERT_TRUE(rig.RunUntilRunning(7)); }
 
 class Jugador {
 public:

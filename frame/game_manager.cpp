@@ -13,6 +13,7 @@
 #include "engine/platform/settings_store.hpp"
 #include "frame/ctrl_tutorial.hpp"
 #include "frame/game_registry.hpp"
+#include "frame/scene_names.hpp"
 #include "services/analytics_manager.hpp"
 #include "texts/game_texts_container.hpp"
 #include "texts/texts.hpp"
@@ -143,11 +144,30 @@ void GameManager::RandomizarJuegosCampeonato() {
 
 void GameManager::CargarJuegoActTorneo() {
     if (indexCampeonato >= numRondasCampeonato) {
-        engine::SceneManager::LoadScene("Scenes/FinChampionship");
+        engine::SceneManager::LoadScene(kFinChampionshipScene);
         return;
     }
     juegoAct = static_cast<Juego>(aJuegosCampeonato[static_cast<std::size_t>(indexCampeonato)]);
     CargarJuegoAct();
+}
+
+void GameManager::AnotarRondaCampeonato(int ganador) {
+    if (indexCampeonato < 0 || indexCampeonato >= kRondasCampeonato) return;
+    aCampeonRondasCampeonato[static_cast<std::size_t>(indexCampeonato)] = ganador;
+    puntosChampP1 = static_cast<int>(std::count(aCampeonRondasCampeonato.begin(), aCampeonRondasCampeonato.end(), 1));
+    puntosChampP2 = static_cast<int>(std::count(aCampeonRondasCampeonato.begin(), aCampeonRondasCampeonato.end(), 2));
+}
+
+bool GameManager::SiguienteRondaCampeonato() {
+    const int siguiente = indexCampeonato + 1;
+    if (siguiente < numRondasCampeonato &&
+        !GameRegistry::Current().Find(static_cast<Juego>(aJuegosCampeonato[static_cast<std::size_t>(siguiente)]))) {
+        engine::Log::Warn("Championship round ", siguiente + 1, " has no game to load; the championship waits");
+        return false;
+    }
+    indexCampeonato = siguiente;
+    CargarJuegoActTorneo();
+    return true;
 }
 
 void GameManager::DebugPrint(const std::string& v) { engine::Log::Info("Debug: ", v); }

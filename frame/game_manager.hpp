@@ -62,6 +62,12 @@ public:
     bool TutorialAbierto() const;
     void RandomizarJuegosCampeonato();
     void CargarJuegoActTorneo();
+    // The round being played was won by `ganador` (1 the bottom player, 2 the top one). The totals are
+    // counted from the rounds, so a round recorded twice cannot count twice.
+    void AnotarRondaCampeonato(int ganador);
+    // On to the next round's game, or to the final screen after the last; false (and nothing changes)
+    // when that game cannot load.
+    bool SiguienteRondaCampeonato();
     static void DebugPrint(const std::string& v);
 
     // The icon of a built game (its record's), or null.

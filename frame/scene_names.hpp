@@ -5,5 +5,6 @@ namespace duo {
 
 inline constexpr const char* kSplashScene = "Scenes/Splash";
 inline constexpr const char* kMenuScene = "Scenes/Menu";
+inline constexpr const char* kFinChampionshipScene = "Scenes/FinChampionship";
 
 }  // namespace duo

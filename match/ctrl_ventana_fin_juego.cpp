@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "match/ctrl_progreso_torneo.hpp"
 #include "services/analytics_manager.hpp"
 
 namespace duo {
@@ -64,16 +65,14 @@ void Ctrl_VentanaFinJuego::Start() {
     if (imgCorona1) imgCorona1->gameObject().SetActive(bottomWon_);
     if (imgCorona2) imgCorona2->gameObject().SetActive(!bottomWon_);
 
-    if (manager.modoCampeonato) {
-        (bottomWon_ ? manager.puntosChampP1 : manager.puntosChampP2) += 1;
-        const std::size_t round = static_cast<std::size_t>(manager.indexCampeonato);
-        if (round < manager.aCampeonRondasCampeonato.size()) manager.aCampeonRondasCampeonato[round] = bottomWon_ ? 1 : 2;
-    }
+    if (manager.modoCampeonato) manager.AnotarRondaCampeonato(bottomWon_ ? 1 : 2);
 
     StartCoroutine(EsperarYOPciones());
 
     if (manager.modoCampeonato) {
         SetActive(pCampeonato, true);
+        // Painted after the round is recorded, so the round just played shows in its winner's colour.
+        if (Ctrl_ProgresoTorneo* progreso = progresoTorneo.get()) progreso->Iniciar();
         Show(txtPuntos1, manager.puntosChampP1);
         Show(txtPuntos2, manager.puntosChampP2);
         SetActive(pBotTorneo, true);
@@ -96,9 +95,8 @@ void Ctrl_VentanaFinJuego::ClickHome() { engine::SceneManager::LoadScene(kMenuSc
 void Ctrl_VentanaFinJuego::CLickRestart() { engine::SceneManager::ReloadActiveScene(); }
 
 void Ctrl_VentanaFinJuego::NextChampGame() {
-    GameManager& manager = *GameManager::Instance;
-    manager.indexCampeonato += 1;
-    manager.CargarJuegoActTorneo();
+    // Both players may tap it in one frame: the championship moves on once.
+    if (!siguienteRonda_) siguienteRonda_ = GameManager::Instance->SiguienteRondaCampeonato();
 }
 
 nlohmann::json Ctrl_VentanaFinJuego::DumpSection() const {

@@ -21,6 +21,8 @@ class Text;
 
 namespace duo {
 
+class Ctrl_ProgresoTorneo;
+
 class Ctrl_VentanaFinJuego : public engine::Component, public engine::StateDumpSection {
 public:
     engine::Ref<engine::Text> txtTitulo;
@@ -35,6 +37,7 @@ public:
     int puntosP2 = 0;
     engine::Ref<engine::Image> imgCorona1, imgCorona2;
     engine::Ref<engine::GameObject> pCampeonato;
+    engine::Ref<Ctrl_ProgresoTorneo> progresoTorneo;
     engine::Ref<engine::GameObject> pBotLibre;
     engine::Ref<engine::GameObject> pBotTorneo;
     engine::Ref<engine::GameObject> goSeparador;
@@ -58,6 +61,7 @@ protected:
 private:
     engine::Co EsperarYOPciones();
     bool buttonsShown_ = false;
+    bool siguienteRonda_ = false;  // the next round is on its way
     bool bottomWon_ = false;
 };
 

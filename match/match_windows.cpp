@@ -19,6 +19,7 @@
 #include "engine/ui/text.hpp"
 #include "match/ctrl_cuenta_atras.hpp"
 #include "match/ctrl_pausa.hpp"
+#include "match/ctrl_progreso_torneo.hpp"
 #include "match/ctrl_ventana_fin_juego.hpp"
 #include "match/ctrl_win_lose.hpp"
 #include "match/match_controller.hpp"
@@ -135,6 +136,51 @@ void ScoreLine(engine::Transform& parent, vec2 at, engine::Ref<engine::Text>& ow
     other = ui::MakeText(line, "Ajenos", {140, 0}, {240, 190}, "0", 170, palette::kInkDim, true);
 }
 
+engine::SpriteRef RoundMark(const char* name, int winner) {
+    return engine::MakeSprite(name, 1, [winner](engine::SpritePainter& p) {
+        if (winner == 0) {
+            p.Ring({0, 0}, 0.4f, 0.1f, Color::White());
+            return;
+        }
+        p.Circle({0, 0}, 0.46f, Color::White());
+        // An arrow head towards the winner's edge, for players who cannot tell the colours apart.
+        const float side = winner == 2 ? 1.0f : -1.0f;
+        const vec2 head[3] = {{-0.22f, -0.1f * side}, {0.22f, -0.1f * side}, {0, 0.2f * side}};
+        p.Polygon(head, palette::kPanel);
+    });
+}
+
+// The championship row of the band: the bottom player's total, one mark per round with the arrow under the
+// next one, and the top player's total. Shown only in a championship.
+void BuildChampionshipRow(engine::Transform& band, Ctrl_VentanaFinJuego& window) {
+    GameObject& row = ui::MakeNode(band, "Campeonato", {0, -62});
+    window.txtPuntos1 = ui::MakeText(row.transform(), "Total1", {-420, 0}, {150, 110}, "0", 92, palette::kBottom, true);
+    window.txtPuntos2 = ui::MakeText(row.transform(), "Total2", {420, 0}, {150, 110}, "0", 92, palette::kTop, true);
+    GameObject& progress = ui::MakeNode(row.transform(), "Progreso", {0, 0});
+    auto& display = progress.AddComponent<Ctrl_ProgresoTorneo>();
+    display.colorGana1 = palette::kBottom;
+    display.colorGana2 = palette::kTop;
+    display.spriteSinJugar = RoundMark("round_open", 0);
+    display.spriteGana1 = RoundMark("round_bottom", 1);
+    display.spriteGana2 = RoundMark("round_top", 2);
+    const engine::SpriteRef arrow = engine::MakeSprite("round_next", 1, [](engine::SpritePainter& p) {
+        const vec2 head[3] = {{-0.5f, -0.4f}, {0.5f, -0.4f}, {0, 0.4f}};
+        p.Polygon(head, palette::kAccent);
+    });
+    for (int round = 0; round < GameManager::kRondasCampeonato; ++round) {
+        const float x = 92.0f * (static_cast<float>(round) - 3);
+        auto& mark = ui::MakeNode(progress.transform(), "Ronda" + std::to_string(round + 1), {x, 8}).AddComponent<engine::Image>();
+        mark.size = {70, 70};
+        display.lRellenos.emplace_back(mark);
+        auto& next = ui::MakeNode(progress.transform(), "Flecha" + std::to_string(round + 1), {x, -46}).AddComponent<engine::Image>();
+        next.size = {30, 24};
+        next.sprite = arrow;
+        display.lFlechas.emplace_back(next);
+    }
+    window.progresoTorneo = display;
+    window.pCampeonato = row;
+}
+
 void BuildEndWindow(GameObject& root) {
     auto& window = root.AddComponent<Ctrl_VentanaFinJuego>();
     window.audioFin = SoundCatalog::MatchFanfare();
@@ -142,22 +188,28 @@ void BuildEndWindow(GameObject& root) {
     engine::Transform& t = root.transform();
     ui::MakeBackdrop(t).color = palette::kBackground.WithAlpha(0.94f);
 
-    // The middle band: the game, the trophy, and the crown on the winner's side.
+    // The middle band: the game and the trophy; in a championship, a second row under them with the totals
+    // and the progress of the rounds.
+    const bool campeonato = GameManager::Instance && GameManager::Instance->modoCampeonato;
     engine::Transform& band = ui::MakePanel(t, "Centro", {540, 960}, {1080, 250}, palette::kPanel, 0).transform();
-    auto& icon = ui::MakeNode(band, "Icon", {-390, 0}).AddComponent<engine::Image>();
-    icon.size = {180, 180};
+    const float fila = campeonato ? 52 : 0;      // the game row's height in the band
+    const float escala = campeonato ? 0.62f : 1;  // its pictures, smaller over the championship row
+    auto& icon = ui::MakeNode(band, "Icon", {-390, fila}).AddComponent<engine::Image>();
+    icon.size = vec2(180 * escala);
     window.imgJuego = icon;
     // Between the icon and the trophy's glow, on two lines when one would not do.
-    window.txtTitulo = ui::MakeText(band, "Title", {-15, 0}, {540, 210}, "", 76, palette::kInk, true);
-    auto& glow = ui::MakeNode(band, "Brillo", {400, 0}).AddComponent<engine::Image>();
-    glow.size = {260, 260};
+    window.txtTitulo = campeonato ? &ui::MakeText(band, "Title", {-15, fila}, {540, 120}, "", 60, palette::kInk, true)
+                                  : &ui::MakeText(band, "Title", {-15, 0}, {540, 210}, "", 76, palette::kInk, true);
+    auto& glow = ui::MakeNode(band, "Brillo", {400, fila}).AddComponent<engine::Image>();
+    glow.size = vec2(260 * escala);
     glow.sprite = Glow();
-    auto& cup = ui::MakeNode(band, "Copa", {400, 0}).AddComponent<engine::Image>();
-    cup.size = {160, 160};
+    auto& cup = ui::MakeNode(band, "Copa", {400, fila}).AddComponent<engine::Image>();
+    cup.size = vec2(160 * escala);
     cup.sprite = Trophy();
     auto& winLose = root.AddComponent<Ctrl_WinLose>();
     winLose.goCopa = cup.gameObject();
     winLose.imgBrillo = glow;
+    BuildChampionshipRow(band, window);
     auto& separator = ui::MakeNode(t, "Separador", {540, 960});
     auto& edgeLow = ui::MakePanel(separator.transform(), "Abajo", {0, -125}, {1080, 8}, palette::kBottom, 0);
     auto& edgeHigh = ui::MakePanel(separator.transform(), "Arriba", {0, 125}, {1080, 8}, palette::kTop, 0);
@@ -195,15 +247,6 @@ void BuildEndWindow(GameObject& root) {
     ui::MakeLabel(one.transform(), "Tu", {-140, -105}, {240, 60}, "tu", 38, palette::kBottom, true);
     ui::MakeLabel(one.transform(), "Cpu", {140, -105}, {240, 60}, "cpu", 38, palette::kTop, true);
     window.pUnJugador = one;
-
-    // The championship totals, with room for the progress of the rounds.
-    GameObject& championship = ui::MakeNode(t, "Campeonato", {540, 1500});
-    ui::MakePanel(championship.transform(), "Panel", {0, 0}, {900, 360}, palette::kPanelLight, 48);
-    ui::MakeLabel(championship.transform(), "Title", {0, 120}, {800, 80}, "fin_campeonato", 50, palette::kAccent, true);
-    window.txtPuntos1 = ui::MakeText(championship.transform(), "Total1", {-200, -30}, {240, 170}, "0", 140, palette::kBottom, true);
-    window.txtPuntos2 = ui::MakeText(championship.transform(), "Total2", {200, -30}, {240, 170}, "0", 140, palette::kTop, true);
-    ui::MakeNode(championship.transform(), "Progreso", {0, -140});
-    window.pCampeonato = championship;
 
     // The buttons, brought in by the window's animator 4 s after it opens.
     GameObject& buttons = ui::MakeNode(t, "Botones", {540, 140});

@@ -1,6 +1,8 @@
 #pragma once
 // Replaces a file's content atomically: the text goes to a temporary file beside it, is flushed to the
-// disk, and is renamed over the old file, so a crash leaves the old content or the new, never a mix.
+// disk, and is renamed over the old file, so a crash leaves the old content or the new, never a mix. The
+// temporary file's name is unique (<file>.tmp-XXXXXX), so two programs saving the same file at once each
+// finish their own write, and the last rename wins whole.
 #include <filesystem>
 #include <string_view>
 

@@ -1,9 +1,11 @@
 #include "engine/core/log.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
-#include <fstream>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -12,7 +14,7 @@ constexpr std::size_t kRecentLines = 512;
 
 struct LogState {
     std::mutex mutex;
-    std::ofstream file;
+    std::FILE* file = nullptr;
     bool echo = true;
     std::deque<std::string> recent;
 };
@@ -37,16 +39,24 @@ void Log::Write(LogLevel level, const std::string& line) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);  // worker threads of the services may log too
     if (s.echo) std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
-    if (s.file.is_open()) s.file << Prefix(level) << line << '\n' << std::flush;
+    if (s.file) {
+        std::fprintf(s.file, "%s%s\n", Prefix(level), line.c_str());
+        std::fflush(s.file);
+    }
     s.recent.push_back(line);
     if (s.recent.size() > kRecentLines) s.recent.pop_front();
 }
 
 void Log::SetFile(const std::filesystem::path& file) {
     LogState& s = State();
-    std::lock_guard lock(s.mutex);
-    if (s.file.is_open()) s.file.close();
-    if (!file.empty()) s.file.open(file, std::ios::app);
+    std::string failure;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.file) std::fclose(std::exchange(s.file, nullptr));
+        if (!file.empty() && !(s.file = std::fopen(file.c_str(), "a")))
+            failure = "Developer log not written to " + file.string() + ": " + std::strerror(errno);
+    }
+    if (!failure.empty()) Write(LogLevel::Error, failure);
 }
 
 void Log::SetEchoToStderr(bool echo) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/platform/regular_file.hpp"
+#include "engine/core/regular_file.hpp"
 
 namespace duo {
 namespace fs = std::filesystem;
@@ -46,14 +46,16 @@ void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Dependenc
 
 void AnalyticsService::Append(const std::string& line) {
     const fs::path file = setup_.folder / "analytics.jsonl";
-    std::FILE* out = std::fopen(file.c_str(), "a");
-    const bool written = out && std::fprintf(out, "%s\n", line.c_str()) >= 0 && std::fflush(out) == 0;
-    const int error = errno;
-    if (out) std::fclose(out);
+    std::string whyNot;
+    std::FILE* out = engine::AppendToRegularFile(file, whyNot);
+    if (out) {
+        if (std::fprintf(out, "%s\n", line.c_str()) < 0 || std::fflush(out) != 0) whyNot = std::strerror(errno);
+        std::fclose(out);
+    }
     // Said once: a log line for every event would bury the rest of the log.
-    if (!written && !appendFailureLogged_) {
+    if (!whyNot.empty() && !appendFailureLogged_) {
         appendFailureLogged_ = true;
-        engine::Log::Error("Analytics events not written to ", file.string(), ": ", std::strerror(error),
+        engine::Log::Error("Analytics events not written to ", file.string(), ": ", whyNot,
                            "; later failures are not logged");
     }
 }

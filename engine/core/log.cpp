@@ -1,11 +1,11 @@
 #include "engine/core/log.hpp"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <utility>
+
+#include "engine/core/regular_file.hpp"
 
 namespace engine {
 namespace {
@@ -53,8 +53,9 @@ void Log::SetFile(const std::filesystem::path& file) {
     {
         std::lock_guard lock(s.mutex);
         if (s.file) std::fclose(std::exchange(s.file, nullptr));
-        if (!file.empty() && !(s.file = std::fopen(file.c_str(), "a")))
-            failure = "Developer log not written to " + file.string() + ": " + std::strerror(errno);
+        std::string whyNot;
+        if (!file.empty() && !(s.file = AppendToRegularFile(file, whyNot)))
+            failure = "Developer log not written to " + file.string() + ": " + whyNot;
     }
     if (!failure.empty()) Write(LogLevel::Error, failure);
 }

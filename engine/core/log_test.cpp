@@ -1,4 +1,7 @@
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -29,11 +32,19 @@ TEST_F(LogFileTest, LinesReachTheFileWithTheirLevel) {
     EXPECT_EQ(content, "[info] started\n[error] broken\n");
 }
 
-TEST_F(LogFileTest, AFileThatCannotBeOpenedIsSaidOnceWithItsReason) {
-    Log::SetFile(folder.path());  // a folder, which no one can open for writing, root included
-    const std::vector<std::string> lines = Log::Recent();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "Developer log not written to " + folder.path().string() + ": Is a directory");
+TEST_F(LogFileTest, AFileThatCannotBeOpenedIsSaidOnceWithItsReasonAndNeverBlocks) {
+    // Neither can be opened for writing, by root either; a FIFO without a reader would block.
+    const std::filesystem::path fifo = folder.path() / "fifo.log";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const auto& [file, reason] : {std::pair{folder.path(), "Is a directory"}, std::pair{fifo, "not a regular file"}}) {
+        Log::ClearRecent();
+        ::alarm(30);
+        Log::SetFile(file);
+        ::alarm(0);
+        const std::vector<std::string> lines = Log::Recent();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], "Developer log not written to " + file.string() + ": " + reason);
+    }
 }
 
 }  // namespace

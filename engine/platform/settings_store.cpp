@@ -7,7 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/atomic_file.hpp"
-#include "engine/platform/regular_file.hpp"
+#include "engine/core/regular_file.hpp"
 
 namespace engine {
 namespace fs = std::filesystem;

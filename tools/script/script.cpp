@@ -144,7 +144,9 @@ std::string Excerpt(std::string_view text) {
     std::string shown;
     for (const char c : text.substr(0, kShown)) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F) {
+        if (c == '\\') {
+            shown += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7F) {
             shown += c;
         } else {
             shown += "\\x";

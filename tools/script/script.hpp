@@ -26,7 +26,8 @@ namespace duo {
 // The latest time a line may have: a run longer than this is a mistake, not a test.
 constexpr double kLongestRun = 24 * 60 * 60;
 
-// Script text as a message shows it: at most a few dozen characters, anything but printable ASCII as \xNN.
+// Script text as a message shows it: at most a few dozen characters, anything but printable ASCII as \xNN
+// (and a backslash as two).
 std::string Excerpt(std::string_view text);
 
 struct TapAction {

@@ -73,7 +73,7 @@ TEST(ScriptTest, MessagesQuoteAShortPrintableExcerptOfOddWords) {
     const std::string verbs = " (tap, touch, key, press, screenshot, dump or quit)";
     const std::vector<std::pair<std::string, std::string>> cases{
         {"1 ta\0p 1 2"s, "run.txt:1: unknown verb 'ta\\x00p'" + verbs},
-        {"1 tap\x1B[2J 1 2", "run.txt:1: unknown verb 'tap\\x1B[2J'" + verbs},
+        {"1 tap\x1B[2J\\ 1 2", "run.txt:1: unknown verb 'tap\\x1B[2J\\\\'" + verbs},
         {"1 " + std::string(10 << 20, 'x'),
          "run.txt:1: unknown verb '" + std::string(40, 'x') + "... (10485760 bytes)'" + verbs},
     };

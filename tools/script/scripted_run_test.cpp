@@ -1,6 +1,7 @@
 // Runs of the real program, headless, driven by scripts: what a CI job or a developer sees.
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,6 +143,17 @@ TEST_F(ScriptedRunTest, BadOptionsExitWithCode2) {
         const std::string shown = args[0] + " " + (args.size() > 1 ? args[1] : "");
         args.insert(args.end(), {"--headless", "--seconds", "1", "--data-dir", (folder / "data").string()});
         EXPECT_EQ(Run(args).exitCode, 2) << shown;
+    }
+}
+
+TEST_F(ScriptedRunTest, PipesNamedLikeTheDataFilesNeitherBlockTheStartNorAreReplaced) {
+    const std::vector<std::string> names{"settings.json", "duo-arcade.log", "analytics.jsonl", "remote_config.json"};
+    for (const std::string& name : names) ASSERT_EQ(::mkfifo((folder / "data" / name).c_str(), 0644), 0) << name;
+    const RunResult run = Run({"--headless", "--seconds", "3", "--data-dir", (folder / "data").string()}, 120);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string& name : names) {
+        EXPECT_NE(run.output.find(name), std::string::npos) << name << " not named in\n" << run.output;
+        EXPECT_EQ(fs::status(folder / "data" / name).type(), fs::file_type::fifo) << name;
     }
 }
 

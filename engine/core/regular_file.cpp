@@ -1,4 +1,4 @@
-#include "engine/platform/regular_file.hpp"
+#include "engine/core/regular_file.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -36,6 +36,28 @@ FileContent ReadRegularFile(const std::filesystem::path& file) {
     }
     ::close(fd);
     return content;
+}
+
+std::FILE* AppendToRegularFile(const std::filesystem::path& file, std::string& whyNot) {
+    // Non-blocking: opening a FIFO to write waits for a reader otherwise (and fails with ENXIO without one).
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        whyNot = errno == ENXIO ? "not a regular file" : std::strerror(errno);
+        return nullptr;
+    }
+    struct stat info {};
+    const bool known = ::fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
+        whyNot = known ? "not a regular file" : std::strerror(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* stream = ::fdopen(fd, "a");
+    if (!stream) {
+        whyNot = std::strerror(errno);
+        ::close(fd);
+    }
+    return stream;
 }
 
 }  // namespace engine

@@ -146,13 +146,21 @@ TEST_F(ScriptedRunTest, BadOptionsExitWithCode2) {
     }
 }
 
-TEST_F(ScriptedRunTest, PipesNamedLikeTheDataFilesNeitherBlockTheStartNorAreReplaced) {
+TEST_F(ScriptedRunTest, PipesNamedLikeTheDataFilesNeitherBlockTheRunNorAreReplaced) {
     const std::vector<std::string> names{"settings.json", "duo-arcade.log", "analytics.jsonl", "remote_config.json"};
     for (const std::string& name : names) ASSERT_EQ(::mkfifo((folder / "data" / name).c_str(), 0644), 0) << name;
-    const RunResult run = Run({"--headless", "--seconds", "3", "--data-dir", (folder / "data").string()}, 120);
+    const fs::path dump = folder / "state.json";  // the dump reads the analytics log
+    const RunResult run = Run(Headless(WriteScript("2 dump " + dump.string() + "\n")), 120);
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(dump));
+    const auto said = [&run](const std::string& name) {
+        std::istringstream lines(run.output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(name) != std::string::npos && line.find("not a regular file") != std::string::npos) return true;
+        return false;
+    };
     for (const std::string& name : names) {
-        EXPECT_NE(run.output.find(name), std::string::npos) << name << " not named in\n" << run.output;
+        EXPECT_TRUE(said(name)) << name << " in\n" << run.output;
         EXPECT_EQ(fs::status(folder / "data" / name).type(), fs::file_type::fifo) << name;
     }
 }

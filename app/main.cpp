@@ -1,6 +1,7 @@
 // duo-arcade: the game in a window, or headless (a software screen, silent, on a virtual clock) for
-// scripted and stress runs; a headless run with a script ends after its last line. Exit codes: 0 at a normal end, 1 when no window can open, 2 for bad options,
-// a bad script, or a script line that could not be carried out.
+// scripted and stress runs; a headless run with a script ends after its last line. Exit codes: 0 at a
+// normal end, 1 when no window can open, 2 for bad options, a bad script, or a script line that could not
+// be carried out.
 #include <SDL.h>  // on phones SDL's main entry point wraps this file's main
 
 #include <CLI/CLI.hpp>

@@ -1,6 +1,7 @@
 #include "engine/platform/atomic_file.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -12,6 +13,8 @@
 
 namespace engine {
 namespace {
+
+constexpr const char* kTemporarySuffix = ".tmp-";
 
 bool WriteAll(int fd, std::string_view text) {
     std::size_t written = 0;
@@ -32,13 +35,13 @@ bool WriteAll(int fd, std::string_view text) {
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view text, std::string_view what) {
     // In the same folder as the file, so that the rename never crosses file systems.
-    std::string temp = file.string() + ".tmp-XXXXXX";
+    std::string temp = file.string() + kTemporarySuffix + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         Log::Error(what, " not saved: cannot create a temporary file beside ", file.string(), ": ", std::strerror(errno));
         return false;
     }
-    // mkostemp makes the file private to its owner; a data file is as readable as any other the user makes.
+    // mkostemp makes the file readable by its owner only; data files keep the mode they always had.
     const bool complete = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
     const int writeError = errno;
     ::close(fd);
@@ -54,6 +57,20 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view tex
         ::close(dir);
     }
     return true;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const std::string prefix = file.filename().string() + kTemporarySuffix;
+    const auto oldest = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+        std::error_code entryError;
+        if (entry.is_regular_file(entryError) && entry.last_write_time(entryError) < oldest && !entryError)
+            fs::remove(entry.path(), entryError);
+    }
 }
 
 }  // namespace engine

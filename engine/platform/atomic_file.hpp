@@ -11,4 +11,8 @@ namespace engine {
 // False (with a log line naming `what`) when the file could not be written; the old one then stays.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view text, std::string_view what);
 
+// Removes the temporary files of this file's saves that a kill cut short. Only those a minute old or more:
+// a younger one may be another program's save in progress.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file);
+
 }  // namespace engine

@@ -34,6 +34,7 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
 }
 
 void SettingsStore::Load() {
+    RemoveLeftoverTemporaries(file_);
     const FileContent content = ReadRegularFile(file_);
     if (content.status == FileContent::Status::Missing) return;
     if (content.status == FileContent::Status::Unreadable) {

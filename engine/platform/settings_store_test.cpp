@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sys/stat.h>
@@ -177,6 +178,17 @@ TEST_F(SettingsStoreTest, TwoProgramsSavingInOneFolderBothSucceedAndTheFileStays
     SettingsStore store(file);
     EXPECT_EQ(store.GetInt("count"), 199);
     EXPECT_TRUE(OtherFiles().empty());
+}
+
+TEST_F(SettingsStoreTest, TemporaryFilesLeftByKilledSavesAreRemovedOnceNoSaveCanOwnThem) {
+    const fs::path old = rig.dataDir() / "settings.json.tmp-AbC123";
+    const fs::path recent = rig.dataDir() / "settings.json.tmp-XyZ789";
+    std::ofstream(old) << "{\"num_";
+    std::ofstream(recent) << "{\"num_";
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    SettingsStore store(file);
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(recent));  // perhaps another program's save under way
 }
 
 TEST_F(SettingsStoreTest, KilledDuringSaveLeavesTheOldOrTheNewFileNeverATornOne) {

@@ -47,7 +47,7 @@ void Ctrl_Settings::ActualizarIdiomaSinBanderas() {
 void Ctrl_Settings::ClickIdioma(int iIdioma) {
     if (iIdioma < 0 || iIdioma >= static_cast<int>(lIdiomas.size())) return;
     GameManager::Instance->language_ = lIdiomas[static_cast<std::size_t>(iIdioma)];
-    engine::Settings().SetString(GameManager::PP_language, std::string(LanguageCodeName(GameManager::Instance->language_)));
+    GuardarIdioma();
     ActualizarIdioma();
     Click();
 }
@@ -65,9 +65,16 @@ void Ctrl_Settings::ClickCambiarIdioma(int dir) {
     else if (n < 0)
         n = count - 1;
     GameManager::Instance->language_ = lIdiomas[static_cast<std::size_t>(n)];
-    engine::Settings().SetString(GameManager::PP_language, std::string(LanguageCodeName(GameManager::Instance->language_)));
+    GuardarIdioma();
     ActualizarIdiomaSinBanderas();
     Click();
+}
+
+void Ctrl_Settings::GuardarIdioma() {
+    // The player's choice: written at once, not left for whatever saves the store next.
+    engine::SettingsStore& settings = engine::Settings();
+    settings.SetString(GameManager::PP_language, std::string(LanguageCodeName(GameManager::Instance->language_)));
+    settings.Save();
 }
 
 void Ctrl_Settings::ClickSonido(int iSonido) {

@@ -43,6 +43,7 @@ protected:
 
 private:
     void Click();
+    void GuardarIdioma();
 };
 
 }  // namespace duo

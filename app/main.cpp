@@ -1,6 +1,7 @@
 // duo-arcade: the game in a window, or headless (a software screen, silent, on a virtual clock) for
-// scripted and stress runs. Exit codes: 0 at a normal end, 1 when no window can open, 2 for bad options,
-// a bad script, or a script line that could not be carried out.
+// scripted and stress runs; a headless run with a script ends after its last line. Exit codes: 0 at a
+// normal end, 1 when no window can open, 2 for bad options, a bad script, or a script line that could not
+// be carried out.
 #include <SDL.h>  // on phones SDL's main entry point wraps this file's main
 
 #include <CLI/CLI.hpp>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -55,6 +57,7 @@ struct PlayerOptions {
     std::string screenshotDir = ".";
     std::optional<std::uint32_t> monkeySeed;
     bool analyticsUnavailable = false;
+    bool listScenes = false;
 };
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -110,6 +113,7 @@ std::optional<int> ParseOptions(int argc, char* argv[], PlayerOptions& options) 
     cli.add_option("--monkey", options.monkeySeed, "Random touches and keys from this seed, for stress runs")
         ->excludes("--script");
     cli.add_flag("--analytics-unavailable", options.analyticsUnavailable, "Run as if analytics could not start");
+    cli.add_flag("--list-scenes", options.listScenes, "Print the names --scene accepts, one a line, and exit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -184,6 +188,12 @@ int Finish(ScriptPlayer* player) {
     return player && player->failure() ? kBadInput : 0;
 }
 
+void ListScenes() {
+    engine::Engine engine;
+    RegisterScenes(engine);
+    for (const std::string& name : engine.SceneNames()) std::cout << name << '\n';
+}
+
 int Play(const PlayerOptions& options, std::optional<Script> script, Clock::time_point started) {
     // The window outlives the engine: the engine's textures belong to its renderer.
     std::unique_ptr<engine::WindowRunner> window;
@@ -207,7 +217,15 @@ int Play(const PlayerOptions& options, std::optional<Script> script, Clock::time
         LogFirstFrame(started);
         const double limit = options.seconds ? std::max(0.0, *options.seconds - engine.clock().realtime)
                                              : std::numeric_limits<double>::infinity();
-        runner.RunUntil([] { return interrupted != 0; }, limit);
+        // A script ends the run one frame after its last line, so that a last tap is released and its
+        // effect seen, and no scripted run goes on with nothing left to do.
+        bool settled = false;
+        runner.RunUntil(
+            [player, &settled] {
+                if (interrupted) return true;
+                return player && player->finished() && std::exchange(settled, true);
+            },
+            limit);
         return Finish(player);
     }
 
@@ -227,6 +245,10 @@ int main(int argc, char* argv[]) {
     const auto started = duo::Clock::now();
     duo::PlayerOptions options;
     if (const std::optional<int> exitCode = duo::ParseOptions(argc, argv, options)) return *exitCode;
+    if (options.listScenes) {
+        duo::ListScenes();
+        return 0;
+    }
 
     std::optional<duo::Script> script;
     if (options.scriptFile) {

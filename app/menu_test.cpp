@@ -6,6 +6,7 @@
 #include "frame/game_manager.hpp"
 #include "audio/audio_manager.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/platform/settings_store.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/frame_rig.hpp"
 
@@ -105,6 +106,10 @@ TEST_F(MenuTest, LanguageArrowsWrapBothWaysAndButtonsStoreTheChoice) {
     EXPECT_EQ(GameManager::Instance->language_, LanguageCode::DE);  // and backwards
     EXPECT_EQ(settings.txtIdioma->text, "Deutsch");
     EXPECT_EQ(rig.settings().GetString("idioma"), "DE");
+    // On the disk at once: a game killed now keeps the choice.
+    EXPECT_EQ(engine::SettingsStore(rig.dataDir() / "settings.json").GetString("idioma"), "DE");
+    settings.ClickIdioma(1);
+    EXPECT_EQ(engine::SettingsStore(rig.dataDir() / "settings.json").GetString("idioma"), "FR");
 }
 
 TEST_F(MenuTest, SoundOffSilencesTheTuneAtOnceAndNewSoundsStartSilent) {

@@ -1,12 +1,14 @@
 #include "services/analytics_service.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/regular_file.hpp"
 
 namespace duo {
 namespace fs = std::filesystem;
@@ -43,12 +45,19 @@ void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Dependenc
 }
 
 void AnalyticsService::Append(const std::string& line) {
-    std::ofstream out(setup_.folder / "analytics.jsonl", std::ios::app);
-    if (!out) {
-        engine::Log::Error("Analytics event not written to ", (setup_.folder / "analytics.jsonl").string());
-        return;
+    const fs::path file = setup_.folder / "analytics.jsonl";
+    std::string whyNot;
+    std::FILE* out = engine::AppendToRegularFile(file, whyNot);
+    if (out) {
+        if (std::fprintf(out, "%s\n", line.c_str()) < 0 || std::fflush(out) != 0) whyNot = std::strerror(errno);
+        std::fclose(out);
     }
-    out << line << '\n';
+    // Said once: a log line for every event would bury the rest of the log.
+    if (!whyNot.empty() && !appendFailureLogged_) {
+        appendFailureLogged_ = true;
+        engine::Log::Error("Analytics events not written to ", file.string(), ": ", whyNot,
+                           "; later failures are not logged");
+    }
 }
 
 void AnalyticsService::LogEvent(const std::string& name) { LogEvent(name, std::vector<std::pair<std::string, std::string>>{}); }
@@ -70,13 +79,22 @@ void AnalyticsService::FetchAsync(double maxAgeSeconds, std::function<void(Fetch
     RunOnWorker([this, file, maxAgeSeconds, done = std::move(done)]() -> std::function<void()> {
         // A cache older than the asked age is never kept: this service has no cache, so every fetch reads.
         (void)maxAgeSeconds;
-        std::error_code ec;
-        if (!fs::exists(file, ec)) return [done] { done(FetchStatus::Completed); };
-        std::ifstream in(file);
-        std::stringstream content;
-        content << in.rdbuf();
-        const nlohmann::json values = nlohmann::json::parse(content.str(), nullptr, false);
-        if (!values.is_object()) return [done] { done(FetchStatus::Faulted); };
+        const engine::FileContent content = engine::ReadRegularFile(file);
+        if (content.status == engine::FileContent::Status::Missing) return [done] { done(FetchStatus::Completed); };
+        std::string failure = content.reason;
+        nlohmann::json values;
+        if (failure.empty()) {
+            try {
+                values = nlohmann::json::parse(content.text);
+                if (!values.is_object()) failure = "not a JSON object";
+            } catch (const nlohmann::json::exception& error) {
+                failure = error.what();
+            }
+        }
+        if (!failure.empty()) {
+            engine::Log::Error("Remote values not read from ", file.string(), ": ", failure, "; using the defaults");
+            return [done] { done(FetchStatus::Faulted); };
+        }
         std::map<std::string, std::string> fetched;
         for (const auto& [key, value] : values.items())
             if (value.is_string()) fetched[key] = value.get<std::string>();

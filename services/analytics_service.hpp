@@ -58,6 +58,7 @@ private:
     engine::Engine& engine_;
     Setup setup_;
     std::vector<std::thread> workers_;
+    bool appendFailureLogged_ = false;
     std::map<std::string, std::string> defaults_;
     mutable std::mutex valuesMutex_;
     std::map<std::string, std::string> fetched_;

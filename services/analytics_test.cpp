@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -59,6 +61,22 @@ TEST_F(AnalyticsTest, WithoutSelectContentTwoPartEventsJoinTheirNameAndValue) {
     EXPECT_TRUE(events[0]["params"].empty());
 }
 
+// How many lines of the developer log name this fragment.
+std::size_t LinesNaming(const std::string& fragment) {
+    std::size_t count = 0;
+    for (const std::string& line : engine::Log::Recent()) count += line.find(fragment) != std::string::npos;
+    return count;
+}
+
+TEST_F(AnalyticsTest, AnUnwritableLogIsSaidOnceWithItsPathAndReason) {
+    const std::filesystem::path file = rig.dataDir() / "analytics.jsonl";
+    std::filesystem::create_directory(file);
+    rig.RunFrames(2);
+    for (const char* name : {"tapped", "opened", "closed"}) analytics.SendEvent(name);
+    EXPECT_EQ(LinesNaming(file.string()), 1u);
+    EXPECT_TRUE(engine::Log::Contains("Analytics events not written to " + file.string() + ": Is a directory"));
+}
+
 class UnavailableAnalyticsTest : public AnalyticsTest {
 protected:
     UnavailableAnalyticsTest() : AnalyticsTest(false) {}
@@ -84,6 +102,28 @@ TEST(RemoteConfigTest, FetchedValuesWinOverTheDefaults) {
     EXPECT_EQ(service.GetValue("cross_promo_link_ios_2p"), "itms-apps://x");
     EXPECT_EQ(service.GetValue("cross_promo_img_ios_2p"), AnalyticsManager::RemoteDefaults().at("cross_promo_img_ios_2p"));
     EXPECT_TRUE(engine::Log::Contains("Fetch completed successfully!"));
+}
+
+TEST(RemoteConfigTest, AnUnusableFileIsSaidWithItsPathAndReasonAndTheDefaultsStay) {
+    const std::vector<std::pair<std::function<void(const std::filesystem::path&)>, std::string>> cases{
+        {[](const auto& file) { std::ofstream(file) << R"({"cross_promo_link_ios_2p": )"; }, ": [json.exception.parse_error"},
+        {[](const auto& file) { std::ofstream(file) << R"(["itms-apps://x"])"; }, ": not a JSON object"},
+        {[](const auto& file) { std::filesystem::create_directory(file); }, ": not a regular file"},
+    };
+    for (const auto& [make, reason] : cases) {
+        SCOPED_TRACE(reason);
+        engine::testing::ScratchFolder folder;
+        const std::filesystem::path file = folder.path() / "remote_config.json";
+        make(file);
+        FrameRigOptions options;
+        options.dataDir = folder.path();
+        FrameRig rig(options);
+        rig.RunFrames(2);
+        EXPECT_EQ(LinesNaming(file.string()), 1u);
+        EXPECT_TRUE(engine::Log::Contains("Remote values not read from " + file.string() + reason));
+        const AnalyticsService& service = *rig.engine().FindService<AnalyticsService>();
+        EXPECT_EQ(service.GetValue("cross_promo_link_ios_2p"), AnalyticsManager::RemoteDefaults().at("cross_promo_link_ios_2p"));
+    }
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ public:
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
+    // The registered names, sorted.
+    std::vector<std::string> SceneNames() const;
     // Requests a load at the end of this frame; a name without a builder is logged and ignored.
     void LoadScene(const std::string& name);
     Scene& activeScene() { return *activeScene_; }

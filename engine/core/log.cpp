@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <mutex>
+#include <utility>
+
+#include "engine/core/regular_file.hpp"
 
 namespace engine {
 namespace {
@@ -12,7 +14,7 @@ constexpr std::size_t kRecentLines = 512;
 
 struct LogState {
     std::mutex mutex;
-    std::ofstream file;
+    std::FILE* file = nullptr;
     bool echo = true;
     std::deque<std::string> recent;
 };
@@ -37,16 +39,25 @@ void Log::Write(LogLevel level, const std::string& line) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);  // worker threads of the services may log too
     if (s.echo) std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
-    if (s.file.is_open()) s.file << Prefix(level) << line << '\n' << std::flush;
+    if (s.file) {
+        std::fprintf(s.file, "%s%s\n", Prefix(level), line.c_str());
+        std::fflush(s.file);
+    }
     s.recent.push_back(line);
     if (s.recent.size() > kRecentLines) s.recent.pop_front();
 }
 
 void Log::SetFile(const std::filesystem::path& file) {
     LogState& s = State();
-    std::lock_guard lock(s.mutex);
-    if (s.file.is_open()) s.file.close();
-    if (!file.empty()) s.file.open(file, std::ios::app);
+    std::string failure;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.file) std::fclose(std::exchange(s.file, nullptr));
+        std::string whyNot;
+        if (!file.empty() && !(s.file = AppendToRegularFile(file, whyNot)))
+            failure = "Developer log not written to " + file.string() + ": " + whyNot;
+    }
+    if (!failure.empty()) Write(LogLevel::Error, failure);
 }
 
 void Log::SetEchoToStderr(bool echo) {

@@ -19,6 +19,7 @@ public:
     static void Write(LogLevel level, const std::string& line);
 
     // Appends every later line to this file (closes the previous one); an empty path stops file logging.
+    // A file that cannot be opened is said, with the reason, on the remaining outputs.
     static void SetFile(const std::filesystem::path& file);
     static void SetEchoToStderr(bool echo);
 

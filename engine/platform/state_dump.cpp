@@ -1,9 +1,10 @@
 #include "engine/platform/state_dump.hpp"
 
-#include <fstream>
+#include <sstream>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/regular_file.hpp"
 #include "engine/platform/atomic_file.hpp"
 #include "engine/platform/platform_setup.hpp"
 #include "engine/platform/settings_store.hpp"
@@ -16,7 +17,10 @@ nlohmann::json ReadAnalyticsLog() {
     nlohmann::json lines = nlohmann::json::array();
     const fs::path folder = DataFolder();
     if (folder.empty()) return lines;
-    std::ifstream in(folder / "analytics.jsonl");
+    const FileContent content = ReadRegularFile(folder / "analytics.jsonl");
+    if (content.status == FileContent::Status::Unreadable)
+        Log::Warn("State dump without the analytics log: ", (folder / "analytics.jsonl").string(), ": ", content.reason);
+    std::istringstream in(content.text);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty()) continue;

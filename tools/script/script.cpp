@@ -30,7 +30,7 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-std::string Quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+std::string Quoted(std::string_view word) { return "'" + Excerpt(word) + "'"; }
 
 double Number(std::string_view word, const char* what) {
     double value = 0;
@@ -43,7 +43,7 @@ double Number(std::string_view word, const char* what) {
 glm::vec2 Position(std::string_view x, std::string_view y) {
     const glm::vec2 p{Number(x, "x"), Number(y, "y")};
     if (p.x < 0 || p.x > engine::kScreenWidth || p.y < 0 || p.y > engine::kScreenHeight)
-        throw LineError{"position " + std::string(x) + " " + std::string(y) + " is off the 1080 x 1920 screen"};
+        throw LineError{"position " + Excerpt(x) + " " + Excerpt(y) + " is off the 1080 x 1920 screen"};
     return p;
 }
 
@@ -138,7 +138,29 @@ ScriptAction Action(const std::vector<std::string_view>& words, HeldState& held)
 
 }  // namespace
 
+std::string Excerpt(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            shown += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+        }
+    }
+    if (text.size() > kShown) shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
+}
+
 ScriptParse ParseScript(std::string_view text, std::string fileName) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     Script script{std::move(fileName), {}};
     HeldState held;
     double lastTime = 0;
@@ -157,6 +179,9 @@ ScriptParse ParseScript(std::string_view text, std::string fileName) {
             if (words.size() < 2) throw LineError{"expected a time and a verb"};
             const double time = Number(words[0], "time");
             if (time < 0) throw LineError{"time " + Quoted(words[0]) + " is negative"};
+            if (time > kLongestRun)
+                throw LineError{"time " + Quoted(words[0]) + " is past the longest run, a day (" +
+                                std::to_string(static_cast<int>(kLongestRun)) + " s)"};
             if (time < lastTime) throw LineError{"time " + Quoted(words[0]) + " is before the previous line's"};
             lastTime = time;
             script.lines.push_back({lineNumber, time, Action(words, held)});

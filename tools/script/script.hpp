@@ -7,8 +7,8 @@
 //   <seconds> screenshot FILE.png          relative to the screenshot folder
 //   <seconds> dump FILE                    the state dump (engine/platform/state_dump.hpp)
 //   <seconds> quit
-// Times are seconds of real time since the start and never go backwards; positions are logical pixels
-// inside the screen. Blank lines and lines starting with '#' are comments. A finger or key must be down
+// Times are seconds of real time since the start, never go backwards and stay within a day (kLongestRun);
+// positions are logical pixels inside the screen. A byte-order mark at the start of the file is skipped. Blank lines and lines starting with '#' are comments. A finger or key must be down
 // before it moves or comes up, and up before it goes down again, so a forgotten line is caught here
 // rather than silently ignored by the input.
 #include <filesystem>
@@ -22,6 +22,13 @@
 #include "engine/input/key_code.hpp"
 
 namespace duo {
+
+// The latest time a line may have: a run longer than this is a mistake, not a test.
+constexpr double kLongestRun = 24 * 60 * 60;
+
+// Script text as a message shows it: at most a few dozen characters, anything but printable ASCII as \xNN
+// (and a backslash as two).
+std::string Excerpt(std::string_view text);
 
 struct TapAction {
     glm::vec2 position;

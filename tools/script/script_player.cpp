@@ -92,7 +92,7 @@ void ScriptPlayer::Press(const ScriptLine& line, const std::string& objectName) 
             break;
         }
     if (!target) {
-        Fail(line.lineNumber, "press " + objectName + ": no active UI object of that name");
+        Fail(line.lineNumber, "press " + Excerpt(objectName) + ": no active UI object of that name");
         return;
     }
     const glm::vec2 centre = target->ScreenCenter();

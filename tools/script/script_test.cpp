@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace duo {
 namespace {
@@ -35,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"soon tap 1 2", "run.txt:1: time 'soon' is not a number"},
         BadScript{"nan quit", "run.txt:1: time 'nan' is not a number"},
         BadScript{"-1 quit", "run.txt:1: time '-1' is negative"},
+        BadScript{"1e12 quit", "run.txt:1: time '1e12' is past the longest run, a day (86400 s)"},
         BadScript{"2 quit\n1 quit", "run.txt:2: time '1' is before the previous line's"},
         BadScript{"1", "run.txt:1: expected a time and a verb"},
         BadScript{"1 touch 1.5 down 1 2", "run.txt:1: finger id '1.5' is not a whole number of 0 or more"},
@@ -57,6 +61,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"1 screenshot /tmp/menu.png",
                   "run.txt:1: screenshot file '/tmp/menu.png' must be a path inside the screenshot folder"},
         BadScript{"1 dump", "run.txt:1: expected: dump FILE"}, BadScript{"1 quit now", "run.txt:1: expected: quit"}));
+
+TEST(ScriptTest, AByteOrderMarkAtTheStartIsSkipped) {
+    const ScriptParse parsed = ParseScript("\xEF\xBB\xBF" "1 quit\n", "run.txt");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    EXPECT_EQ(parsed.script->lines.size(), 1u);
+}
+
+TEST(ScriptTest, MessagesQuoteAShortPrintableExcerptOfOddWords) {
+    using namespace std::string_literals;
+    const std::string verbs = " (tap, touch, key, press, screenshot, dump or quit)";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"1 ta\0p 1 2"s, "run.txt:1: unknown verb 'ta\\x00p'" + verbs},
+        {"1 tap\x1B[2J\\ 1 2", "run.txt:1: unknown verb 'tap\\x1B[2J\\\\'" + verbs},
+        {"1 " + std::string(10 << 20, 'x'),
+         "run.txt:1: unknown verb '" + std::string(40, 'x') + "... (10485760 bytes)'" + verbs},
+    };
+    for (const auto& [text, error] : cases) {
+        const ScriptParse parsed = ParseScript(text, "run.txt");
+        EXPECT_FALSE(parsed.script);
+        EXPECT_EQ(parsed.error, error);
+    }
+}
 
 TEST(ScriptTest, ReadsEveryVerbInOrder) {
     const ScriptParse parsed = ParseScript(

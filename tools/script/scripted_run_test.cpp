@@ -1,6 +1,7 @@
 // Runs of the real program, headless, driven by scripts: what a CI job or a developer sees.
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,7 +37,8 @@ protected:
         return file;
     }
 
-    RunResult Run(std::vector<std::string> args) {
+    // A run still going after `limitSeconds` of the wall clock is ended by SIGALRM (exit code -1).
+    RunResult Run(std::vector<std::string> args, unsigned limitSeconds = 240) {
         args.insert(args.begin(), DUO_ARCADE_PROGRAM);
         const fs::path log = folder / "output.txt";
         const pid_t child = ::fork();
@@ -49,6 +51,7 @@ protected:
             std::vector<char*> argv;
             for (std::string& arg : args) argv.push_back(arg.data());
             argv.push_back(nullptr);
+            ::alarm(limitSeconds);  // kept across execv
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
@@ -109,6 +112,14 @@ TEST_F(ScriptedRunTest, BadScriptLineStopsTheRunBeforeAnythingRuns) {
     EXPECT_FALSE(fs::exists(dump));
 }
 
+TEST_F(ScriptedRunTest, HeadlessScriptedRunEndsAfterItsLastLineWithoutSeconds) {
+    for (const std::string text : {"", "# only a comment\n", "0.5 tap 540 960\n"}) {
+        const RunResult run =
+            Run({"--headless", "--data-dir", (folder / "data").string(), "--script", WriteScript(text).string()}, 60);
+        EXPECT_EQ(run.exitCode, 0) << "script '" << text << "'\n" << run.output;
+    }
+}
+
 TEST_F(ScriptedRunTest, PressOnAMissingObjectEndsTheRunWithItsLine) {
     const RunResult run = Run(Headless(WriteScript("0.2 tap 540 960\n0.5 press NoSuchButton\n")));
     EXPECT_EQ(run.exitCode, 2);
@@ -133,6 +144,32 @@ TEST_F(ScriptedRunTest, BadOptionsExitWithCode2) {
         args.insert(args.end(), {"--headless", "--seconds", "1", "--data-dir", (folder / "data").string()});
         EXPECT_EQ(Run(args).exitCode, 2) << shown;
     }
+}
+
+TEST_F(ScriptedRunTest, PipesNamedLikeTheDataFilesNeitherBlockTheRunNorAreReplaced) {
+    const std::vector<std::string> names{"settings.json", "duo-arcade.log", "analytics.jsonl", "remote_config.json"};
+    for (const std::string& name : names) ASSERT_EQ(::mkfifo((folder / "data" / name).c_str(), 0644), 0) << name;
+    const fs::path dump = folder / "state.json";  // the dump reads the analytics log
+    const RunResult run = Run(Headless(WriteScript("2 dump " + dump.string() + "\n")), 120);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(dump));
+    const auto said = [&run](const std::string& name) {
+        std::istringstream lines(run.output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(name) != std::string::npos && line.find("not a regular file") != std::string::npos) return true;
+        return false;
+    };
+    for (const std::string& name : names) {
+        EXPECT_TRUE(said(name)) << name << " in\n" << run.output;
+        EXPECT_EQ(fs::status(folder / "data" / name).type(), fs::file_type::fifo) << name;
+    }
+}
+
+TEST_F(ScriptedRunTest, ListScenesPrintsTheNamesSceneAccepts) {
+    const RunResult run = Run({"--list-scenes"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* name : {"Scenes/Splash\n", "Scenes/Menu\n", "Scenes/Hockey\n"})
+        EXPECT_NE(run.output.find(name), std::string::npos) << name << " in\n" << run.output;
 }
 
 TEST_F(ScriptedRunTest, MonkeyRunEndsCleanlyAtItsTimeLimit) {

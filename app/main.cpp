@@ -16,17 +16,21 @@
 #include <string>
 #include <utility>
 
+#include "app/game_manager.hpp"
+#include "app/palette.hpp"
 #include "app/scenes.hpp"
 #include "engine/audio/audio_setup.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/virtual_fingers.hpp"
 #include "engine/platform/headless_runner.hpp"
 #include "engine/platform/launch_options.hpp"
 #include "engine/platform/platform_setup.hpp"
 #include "engine/platform/sdl_app_services.hpp"
 #include "engine/platform/window_runner.hpp"
+#include "engine/render/finger_rings.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/event_system.hpp"
 #include "tools/monkey/monkey.hpp"
@@ -152,6 +156,17 @@ void SetUpPlatform(engine::Engine& engine, const PlayerOptions& options) {
     engine::Log::Info("Random seed ", seed, " (replay with --seed ", seed, ")");
 }
 
+// A finger for each player at the keys or a controller, in the players' colours; the top one only while a
+// person plays the top half.
+void InstallVirtualFingers(engine::Engine& engine) {
+    engine.Provide(std::make_unique<engine::VirtualFingers>(engine)).SetTopPlayedByPerson([] {
+        return GameManager::Instance && GameManager::Instance->modoJuegoAct == ModoJuego::MultiLocal;
+    });
+    engine.Provide(std::make_unique<engine::FingerRings>(
+        engine, std::array{engine::FingerLook{palette::kBottom, engine::FingerSymbol::Triangle},
+                           engine::FingerLook{palette::kTop, engine::FingerSymbol::Square}}));
+}
+
 // Sound, the input drivers, the input and the UI routing, then the first scene. Answers the script player.
 ScriptPlayer* StartGame(engine::Engine& engine, const PlayerOptions& options, std::optional<Script> script) {
     engine::InstallAudio(engine, options.headless);
@@ -161,6 +176,7 @@ ScriptPlayer* StartGame(engine::Engine& engine, const PlayerOptions& options, st
         player = &engine.Provide(std::make_unique<ScriptPlayer>(engine, std::move(*script), options.screenshotDir));
     if (options.monkeySeed) engine.Provide(std::make_unique<Monkey>(engine, *options.monkeySeed));
     engine.Service<engine::InputSystem>();
+    InstallVirtualFingers(engine);
     engine.Service<engine::UIEventSystem>();
     if (options.scene && *options.scene != kFirstScene)
         engine.Provide(std::make_unique<SceneJump>(engine, *options.scene));

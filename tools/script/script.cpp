@@ -97,7 +97,7 @@ ScriptAction Action(const std::vector<std::string_view>& words, HeldState& held)
         const engine::KeyCode key = engine::KeyFromName(words[3]);
         if (key == engine::KeyCode::None)
             throw LineError{"unknown key name " + Quoted(words[3]) +
-                            " (Escape, Space, Return, Left, Right, Up, Down, F11 or a letter)"};
+                            " (Escape, Space, Return, Left, Right, Up, Down, LeftShift, RightShift, F11 or a letter)"};
         if (words[2] == "down") {
             if (!held.keys.insert(key).second) throw LineError{"key " + Quoted(words[3]) + " is already down"};
             return KeyAction{key, true};

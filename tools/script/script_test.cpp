@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"1 touch 2 down 5 6\n2 touch 2 up\n3 touch 2 up", "run.txt:3: finger 2 is not down"},
         BadScript{"1 touch 0 down 5 6\n2 tap 7 8", "run.txt:2: tap uses finger 0, which a touch line holds down"},
         BadScript{"1 key down Esc",
-                  "run.txt:1: unknown key name 'Esc' (Escape, Space, Return, Left, Right, Up, Down, F11 or a letter)"},
+                  "run.txt:1: unknown key name 'Esc' (Escape, Space, Return, Left, Right, Up, Down, LeftShift, "
+                  "RightShift, F11 or a letter)"},
         BadScript{"1 key up Escape", "run.txt:1: key 'Escape' is not down"},
         BadScript{"1 key press Escape", "run.txt:1: key 'press' is neither down nor up"},
         BadScript{"1 press", "run.txt:1: expected: press OBJECT"},

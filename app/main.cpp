@@ -57,6 +57,7 @@ struct PlayerOptions {
     std::optional<std::string> deviceCountry;
     std::optional<std::string> scriptFile;
     std::string screenshotDir = ".";
+    bool drawOnlyScreenshots = false;
     std::optional<std::uint32_t> monkeySeed;
     bool analyticsUnavailable = false;
 };
@@ -111,6 +112,9 @@ std::optional<int> ParseOptions(int argc, char* argv[], PlayerOptions& options) 
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot-dir", options.screenshotDir, "Where the script's screenshots go")
         ->capture_default_str();
+    cli.add_flag("--draw-only-screenshots", options.drawOnlyScreenshots,
+                 "Headless: draw only the frames the script takes screenshots of, for quick checks")
+        ->needs("--headless");
     cli.add_option("--monkey", options.monkeySeed, "Random touches and keys from this seed, for stress runs")
         ->excludes("--script");
     cli.add_flag("--analytics-unavailable", options.analyticsUnavailable, "Run as if analytics could not start");
@@ -213,7 +217,7 @@ int Play(const PlayerOptions& options, std::optional<Script> script, Clock::time
 
     if (options.headless) {
         if (auto target = engine::RenderTarget::CreateSoftware(kHeadlessWidth, kHeadlessHeight))
-            engine::InstallRenderer(engine, std::move(target));
+            engine::InstallRenderer(engine, std::move(target)).SetDrawOnlyForScreenshots(options.drawOnlyScreenshots);
         ScriptPlayer* player = StartGame(engine, options, std::move(script));
         // No SDL here to turn Ctrl-C into a quit: end the run cleanly, settings saved.
         std::signal(SIGINT, OnInterrupt);

@@ -157,26 +157,25 @@ bool InputSystem::ApplyPad(const RawEvent& e) {
     }
     if (!pad) return true;  // a pad that is gone, or was never announced
     const std::size_t b = Index(e.button);
-    const RawEvent escape{.kind = e.kind == RawKind::PadButtonDown ? RawKind::KeyDown : RawKind::KeyUp,
-                          .key = KeyCode::Escape};
+    // Start is Escape too; its events wait with the key's.
+    auto escape = [this](RawKind kind) { return Apply({.kind = kind, .key = KeyCode::Escape}); };
     switch (e.kind) {
-        case RawKind::PadRemoved: {
+        case RawKind::PadRemoved:
             // A press of this frame is seen before its pad goes; a held Start lets go of Escape.
             if (std::find(pad->down.begin(), pad->down.end(), true) != pad->down.end()) return false;
-            if (pad->Held(PadButton::Start) && !Apply({.kind = RawKind::KeyUp, .key = KeyCode::Escape})) return false;
+            if (pad->Held(PadButton::Start) && !escape(RawKind::KeyUp)) return false;
             std::erase_if(pads_, [&](const Pad& p) { return p.deviceId == e.id; });
             return true;
-        }
         case RawKind::PadButtonDown:
             if (pad->held[b]) return true;
             if (pad->up[b]) return false;
-            if (e.button == PadButton::Start && !Apply(escape)) return false;
+            if (e.button == PadButton::Start && !escape(RawKind::KeyDown)) return false;
             pad->held[b] = pad->down[b] = true;
             return true;
         case RawKind::PadButtonUp:
             if (!pad->held[b]) return true;
             if (pad->down[b]) return false;
-            if (e.button == PadButton::Start && !Apply(escape)) return false;
+            if (e.button == PadButton::Start && !escape(RawKind::KeyUp)) return false;
             pad->held[b] = false;
             pad->up[b] = true;
             return true;

@@ -18,17 +18,21 @@
 #include <string>
 #include <utility>
 
+#include "frame/game_manager.hpp"
+#include "frame/palette.hpp"
 #include "app/scenes.hpp"
 #include "engine/audio/audio_setup.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/virtual_fingers.hpp"
 #include "engine/platform/headless_runner.hpp"
 #include "engine/platform/launch_options.hpp"
 #include "engine/platform/platform_setup.hpp"
 #include "engine/platform/sdl_app_services.hpp"
 #include "engine/platform/window_runner.hpp"
+#include "engine/render/finger_rings.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/event_system.hpp"
 #include "tools/monkey/monkey.hpp"
@@ -55,6 +59,7 @@ struct PlayerOptions {
     std::optional<std::string> deviceCountry;
     std::optional<std::string> scriptFile;
     std::string screenshotDir = ".";
+    bool drawOnlyScreenshots = false;
     std::optional<std::uint32_t> monkeySeed;
     bool analyticsUnavailable = false;
     bool listScenes = false;
@@ -110,6 +115,9 @@ std::optional<int> ParseOptions(int argc, char* argv[], PlayerOptions& options) 
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot-dir", options.screenshotDir, "Where the script's screenshots go")
         ->capture_default_str();
+    cli.add_flag("--draw-only-screenshots", options.drawOnlyScreenshots,
+                 "Headless: draw only the frames the script takes screenshots of, for quick checks")
+        ->needs("--headless");
     cli.add_option("--monkey", options.monkeySeed, "Random touches and keys from this seed, for stress runs")
         ->excludes("--script");
     cli.add_flag("--analytics-unavailable", options.analyticsUnavailable, "Run as if analytics could not start");
@@ -156,6 +164,17 @@ void SetUpPlatform(engine::Engine& engine, const PlayerOptions& options) {
     engine::Log::Info("Random seed ", seed, " (replay with --seed ", seed, ")");
 }
 
+// A finger for each player at the keys or a controller, in the players' colours; the top one only while a
+// person plays the top half.
+void InstallVirtualFingers(engine::Engine& engine) {
+    engine.Provide(std::make_unique<engine::VirtualFingers>(engine)).SetTopPlayedByPerson([] {
+        return GameManager::Instance && GameManager::Instance->modoJuegoAct == ModoJuego::MultiLocal;
+    });
+    engine.Provide(std::make_unique<engine::FingerRings>(
+        engine, std::array{engine::FingerLook{palette::kBottom, engine::FingerSymbol::Triangle},
+                           engine::FingerLook{palette::kTop, engine::FingerSymbol::Square}}));
+}
+
 // Sound, the input drivers, the input and the UI routing, then the first scene. Answers the script player.
 ScriptPlayer* StartGame(engine::Engine& engine, const PlayerOptions& options, std::optional<Script> script) {
     engine::InstallAudio(engine, options.headless);
@@ -165,6 +184,7 @@ ScriptPlayer* StartGame(engine::Engine& engine, const PlayerOptions& options, st
         player = &engine.Provide(std::make_unique<ScriptPlayer>(engine, std::move(*script), options.screenshotDir));
     if (options.monkeySeed) engine.Provide(std::make_unique<Monkey>(engine, *options.monkeySeed));
     engine.Service<engine::InputSystem>();
+    InstallVirtualFingers(engine);
     engine.Service<engine::UIEventSystem>();
     if (options.scene && *options.scene != kFirstScene)
         engine.Provide(std::make_unique<SceneJump>(engine, *options.scene));
@@ -207,7 +227,7 @@ int Play(const PlayerOptions& options, std::optional<Script> script, Clock::time
 
     if (options.headless) {
         if (auto target = engine::RenderTarget::CreateSoftware(kHeadlessWidth, kHeadlessHeight))
-            engine::InstallRenderer(engine, std::move(target));
+            engine::InstallRenderer(engine, std::move(target)).SetDrawOnlyForScreenshots(options.drawOnlyScreenshots);
         ScriptPlayer* player = StartGame(engine, options, std::move(script));
         // No SDL here to turn Ctrl-C into a quit: end the run cleanly, settings saved.
         std::signal(SIGINT, OnInterrupt);

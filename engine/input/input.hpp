@@ -10,6 +10,12 @@
 // - a touch that does not move is Stationary; one that moved is Moved, with its delta.
 // The primary pointer is the finger that went down while no other finger was down (the mouse's left button
 // is finger 0), until it is lifted; a real touch counts as the pointer too, as on phones.
+//
+// Game controllers ("pads") are part of the snapshot too: each connected pad holds a slot, the lowest
+// free one when it connects (0, 1, ...), until it is removed; its buttons follow the key rules above
+// (a press and its release are seen in different frames). A pad's Start button is also the Escape key.
+// Keys can be reserved for another reader (the virtual fingers): the game's view (GetKey, GetKeyDown,
+// GetKeyUp) does not see a reserved key, so one key never acts for two things at once.
 #include <array>
 #include <deque>
 #include <vector>
@@ -26,11 +32,26 @@ class Engine;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// The pad buttons the game reads: A (the bottom face button), Start and the four of the d-pad.
+enum class PadButton { A, Start, DPadUp, DPadDown, DPadLeft, DPadRight, Count };
+enum class PadAxis { LeftX, LeftY };
+
 struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     glm::vec2 position{0, 0};
     glm::vec2 deltaPosition{0, 0};
+};
+
+struct Pad {
+    static constexpr std::size_t kButtons = static_cast<std::size_t>(PadButton::Count);
+
+    int deviceId = 0;  // the platform's id of the controller
+    int slot = 0;
+    glm::vec2 stick{0, 0};  // the left stick, each axis from -1 to 1, y up
+    std::array<bool, kButtons> held{}, down{}, up{};
+
+    bool Held(PadButton button) const { return held[static_cast<std::size_t>(button)]; }
 };
 
 class InputSystem : public EngineService, public FrameSystem {
@@ -45,15 +66,32 @@ public:
     void TouchCancel(int fingerId);
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
-    // Lifts every finger and key, as when the window loses focus.
+    void PadAdded(int deviceId);
+    void PadRemoved(int deviceId);
+    void PadButtonDown(int deviceId, PadButton button);
+    void PadButtonUp(int deviceId, PadButton button);
+    // `value` from -1 to 1; for LeftY, up is positive.
+    void PadAxisMoved(int deviceId, PadAxis axis, float value);
+    // Lifts every finger, key and pad button and centres the sticks, as when the window loses focus.
     void ReleaseAll();
+    // Touches made from this frame's keys and pads (the virtual fingers): queued apart from the raw
+    // events, which may be waiting for the next frame, and applied by ApplyDerivedTouches right after the
+    // snapshot, under the same rules. `phase` is Began, Moved, Ended or Canceled.
+    void DeriveTouch(TouchPhase phase, int fingerId, glm::vec2 position = {0, 0});
+    void ApplyDerivedTouches();
 
     // The snapshot of the current frame.
     const std::vector<Touch>& touches() const { return touches_; }
     const Touch* FindTouch(int fingerId) const;
-    bool GetKey(KeyCode key) const { return held_[Index(key)]; }
-    bool GetKeyDown(KeyCode key) const { return down_[Index(key)]; }
-    bool GetKeyUp(KeyCode key) const { return up_[Index(key)]; }
+    // The game's view of the keys: a reserved key is never down, held or up.
+    bool GetKey(KeyCode key) const { return held_[Index(key)] && !reserved_[Index(key)]; }
+    bool GetKeyDown(KeyCode key) const { return down_[Index(key)] && !reserved_[Index(key)]; }
+    bool GetKeyUp(KeyCode key) const { return up_[Index(key)] && !reserved_[Index(key)]; }
+    // Whether the key is held, reserved or not: for the reader that reserved it.
+    bool KeyHeldOnDevice(KeyCode key) const { return held_[Index(key)]; }
+    void SetKeyReserved(KeyCode key, bool reserved) { reserved_[Index(key)] = reserved; }
+    // The pad in that slot, or null.
+    const Pad* PadInSlot(int slot) const;
     bool PointerDown() const { return pointerDown_; }
     bool PointerHeld() const { return pointerFinger_ >= 0; }
     bool PointerUp() const { return pointerUp_; }
@@ -63,23 +101,45 @@ public:
     void BeginFrame() override;
 
 private:
-    enum class RawKind { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp };
+    enum class RawKind {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        KeyDown,
+        KeyUp,
+        PadAdded,
+        PadRemoved,
+        PadButtonDown,
+        PadButtonUp,
+        PadAxis
+    };
     struct RawEvent {
         RawKind kind;
-        int finger;
-        glm::vec2 position;
-        KeyCode key;
+        int id = -1;  // the finger, or the pad's device id
+        glm::vec2 position{0, 0};
+        KeyCode key = KeyCode::None;
+        PadButton button = PadButton::A;
+        PadAxis axis = PadAxis::LeftX;
+        float value = 0;
     };
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    static std::size_t Index(PadButton button) { return static_cast<std::size_t>(button); }
     // Applies one event to the snapshot; false when it must wait for the next frame.
     bool Apply(const RawEvent& event);
+    bool ApplyPad(const RawEvent& event);
+    // Applies the events of the queue in order, up to the first that must wait.
+    void Drain(std::deque<RawEvent>& queue);
     Touch* Find(int fingerId);
+    Pad* FindPad(int deviceId);
 
     Engine& engine_;
     std::deque<RawEvent> raw_;
+    std::deque<RawEvent> derived_;
     std::vector<Touch> touches_;
     static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
-    std::array<bool, kKeys> held_{}, down_{}, up_{};
+    std::array<bool, kKeys> held_{}, down_{}, up_{}, reserved_{};
+    std::vector<Pad> pads_;
     int pointerFinger_ = -1;
     bool pointerDown_ = false;
     bool pointerUp_ = false;

@@ -15,7 +15,8 @@ constexpr std::array kNamedKeys{
     NamedKey{"Escape", KeyCode::Escape},    NamedKey{"Space", KeyCode::Space},
     NamedKey{"Return", KeyCode::Return},    NamedKey{"Left", KeyCode::LeftArrow},
     NamedKey{"Right", KeyCode::RightArrow}, NamedKey{"Up", KeyCode::UpArrow},
-    NamedKey{"Down", KeyCode::DownArrow},   NamedKey{"F11", KeyCode::F11},
+    NamedKey{"Down", KeyCode::DownArrow},   NamedKey{"LeftShift", KeyCode::LeftShift},
+    NamedKey{"RightShift", KeyCode::RightShift}, NamedKey{"F11", KeyCode::F11},
 };
 
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -39,12 +39,38 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
             return KeyCode::UpArrow;
         case SDLK_DOWN:
             return KeyCode::DownArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
         case SDLK_F11:
             return KeyCode::F11;
         default:
             return KeyCode::None;
     }
 }
+
+std::optional<PadButton> PadButtonFromSdl(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DPadRight;
+        default:
+            return std::nullopt;
+    }
+}
+
+// SDL's axis value as -1 to 1.
+float AxisValue(Sint16 value) { return std::max(-1.0f, static_cast<float>(value) / 32767.0f); }
 
 // The system takes the game away: to the background, or for good.
 bool IsBackgroundEvent(Uint32 type) {
@@ -98,6 +124,8 @@ WindowRunner::WindowRunner(SDL_Window* window, SDL_Renderer* renderer)
 
 WindowRunner::~WindowRunner() {
     SDL_SetEventFilter(nullptr, nullptr);
+    for (const Controller& c : controllers_) SDL_GameControllerClose(c.controller);
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(kSubsystems);
@@ -122,6 +150,7 @@ void WindowRunner::Run(std::optional<double> seconds, const std::function<void()
         if (first) {
             first = false;
             if (firstFramePresented) firstFramePresented();
+            StartControllers();
         }
         if (seconds && engine_->clock().realtime >= *seconds) break;
 
@@ -131,6 +160,74 @@ void WindowRunner::Run(std::optional<double> seconds, const std::function<void()
         if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
     }
     SDL_SetEventFilter(nullptr, nullptr);
+}
+
+bool WindowRunner::StartControllers() {
+    if (controllersStarted_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warn("No game controllers: ", SDL_GetError());
+        return false;
+    }
+    // Those already plugged in arrive as added events.
+    controllersStarted_ = true;
+    return true;
+}
+
+void WindowRunner::OpenController(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        Log::Warn("Game controller ", deviceIndex, " not opened: ", SDL_GetError());
+        return;
+    }
+    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    const auto same = [id](const Controller& c) { return c.instanceId == id; };
+    if (std::any_of(controllers_.begin(), controllers_.end(), same)) {
+        SDL_GameControllerClose(controller);  // already open: the extra reference goes
+        return;
+    }
+    const char* name = SDL_GameControllerName(controller);
+    Log::Info("Game controller connected: ", name ? name : "unnamed");
+    controllers_.push_back({id, controller});
+    input().PadAdded(id);
+}
+
+void WindowRunner::CloseController(int instanceId) {
+    auto found = std::find_if(controllers_.begin(), controllers_.end(),
+                              [instanceId](const Controller& c) { return c.instanceId == instanceId; });
+    if (found == controllers_.end()) return;
+    SDL_GameControllerClose(found->controller);
+    controllers_.erase(found);
+    input().PadRemoved(instanceId);
+    Log::Info("Game controller removed");
+}
+
+void WindowRunner::HandleControllerEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(event.cdevice.which);  // a device index
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseController(event.cdevice.which);  // an instance id
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const std::optional<PadButton> button = PadButtonFromSdl(event.cbutton.button)) {
+                if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                    input().PadButtonDown(event.cbutton.which, *button);
+                else
+                    input().PadButtonUp(event.cbutton.which, *button);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            // SDL's y grows downwards; the game's grows upwards.
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                input().PadAxisMoved(event.caxis.which, PadAxis::LeftX, AxisValue(event.caxis.value));
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                input().PadAxisMoved(event.caxis.which, PadAxis::LeftY, -AxisValue(event.caxis.value));
+            break;
+        default:
+            break;
+    }
 }
 
 bool WindowRunner::HandleEvents() {
@@ -203,6 +300,13 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
             input().TouchMove(0, WindowPointToLogical({event.motion.x, event.motion.y}));
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            HandleControllerEvent(event);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

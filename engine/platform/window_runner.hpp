@@ -8,6 +8,9 @@
 // Input: touches keep small finger ids of our own (1, 2, ..., the lowest free one, reused once lifted);
 // the mouse's left button is finger 0; SDL's synthetic mouse-from-touch and touch-from-mouse events are
 // off, so nothing arrives twice. Escape and the Android back key are both Escape.
+// Game controllers: read from the moment the first frame is on the screen (their start-up can take
+// long); each one found or plugged in is opened and becomes a pad of the input under SDL's instance id,
+// and is closed and removed from the input when unplugged, without a restart.
 // Background: losing focus or going to the background lifts every finger and key, sends
 // OnApplicationPause(true) and saves the settings; coming back sends OnApplicationPause(false). The
 // system's background events are handled in SDL's event filter when it runs on the game's thread, as iOS
@@ -24,6 +27,7 @@
 
 struct SDL_Renderer;
 struct SDL_Window;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace engine {
@@ -47,6 +51,9 @@ public:
     void Run(std::optional<double> seconds, const std::function<void()>& firstFramePresented);
     // Handles every queued event; false once a quit has arrived.
     bool HandleEvents();
+    // Starts reading game controllers (Run does, after the first frame); false, with a log line, if
+    // the platform has none to offer.
+    bool StartControllers();
 
 private:
     WindowRunner(SDL_Window* window, SDL_Renderer* renderer);
@@ -61,6 +68,9 @@ private:
     // Our id for one of SDL's fingers; a new one gets the lowest free id when `allocate`, else -1.
     int FingerFor(std::int64_t touch, std::int64_t finger, bool allocate);
     void ReleaseFinger(int id);
+    void OpenController(int deviceIndex);
+    void CloseController(int instanceId);
+    void HandleControllerEvent(const SDL_Event& event);
     InputSystem& input();
 
     struct Finger {
@@ -74,6 +84,12 @@ private:
     unsigned long gameThread_;
     Engine* engine_ = nullptr;
     std::vector<Finger> fingers_;
+    struct Controller {
+        int instanceId;
+        _SDL_GameController* controller;
+    };
+    std::vector<Controller> controllers_;
+    bool controllersStarted_ = false;
     bool mouseDown_ = false;
     bool background_ = false;
     bool quit_ = false;

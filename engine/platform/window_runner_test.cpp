@@ -140,6 +140,51 @@ TEST_F(WindowRunnerTest, EscapeAndTheBackKeyAreOneKey) {
     EXPECT_TRUE(rig.input().GetKeyDown(KeyCode::Q));
 }
 
+TEST_F(WindowRunnerTest, TheShiftKeysAreTwoKeys) {
+    ASSERT_TRUE(window);
+    Key(SDL_KEYDOWN, SDLK_LSHIFT);
+    Key(SDL_KEYDOWN, SDLK_RSHIFT);
+    Step();
+    EXPECT_TRUE(rig.input().GetKeyDown(KeyCode::LeftShift));
+    EXPECT_TRUE(rig.input().GetKeyDown(KeyCode::RightShift));
+}
+
+// A controller of SDL's own virtual joystick driver: no hardware needed.
+TEST_F(WindowRunnerTest, AControllerPluggedInDuringTheRunIsAPadUntilItIsUnplugged) {
+    ASSERT_TRUE(window);
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");  // the dummy window never has the focus
+    if (!window->StartControllers()) GTEST_SKIP() << "no game controller support here";
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    ASSERT_TRUE(joystick) << SDL_GetError();
+    Step();
+    const Pad* pad = rig.input().PadInSlot(0);
+    ASSERT_TRUE(pad);
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed away: up
+    Step();
+    Step();
+    pad = rig.input().PadInSlot(0);
+    ASSERT_TRUE(pad);
+    EXPECT_TRUE(pad->Held(PadButton::Start));
+    EXPECT_TRUE(rig.input().GetKey(KeyCode::Escape));
+    EXPECT_EQ(pad->stick, glm::vec2(0, 1));
+
+    SDL_JoystickClose(joystick);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+    Step();
+    Step();
+    EXPECT_FALSE(rig.input().PadInSlot(0));
+    EXPECT_FALSE(rig.input().GetKey(KeyCode::Escape));
+}
+
 TEST_F(WindowRunnerTest, LosingFocusLiftsEverythingPausesOnceAndSaves) {
     ASSERT_TRUE(window);
     auto& recorder = GameObject::Create("Recorder").AddComponent<PauseRecorder>();

@@ -50,6 +50,7 @@ void RenderSystem::BuildFrame() {
 }
 
 void RenderSystem::Render() {
+    if (drawOnlyForScreenshots_ && pendingShots_.empty()) return;
     BuildFrame();
     const Camera* camera = Camera::main();
     target_->Draw(list_, camera ? camera->backgroundColor : Color::Hex(0x1b1f2a));

@@ -23,6 +23,9 @@ public:
     void Render() override;
     // Saved right after the next frame is drawn.
     void RequestScreenshot(const std::filesystem::path& file) { pendingShots_.push_back(file); }
+    // For headless runs that want no more than their screenshots: only the frames a screenshot waits for
+    // are drawn, which makes long scripted runs of 3D scenes several times faster.
+    void SetDrawOnlyForScreenshots(bool only) { drawOnlyForScreenshots_ = only; }
     // Saves the frame drawn last; a software target keeps it, a window must use RequestScreenshot.
     bool SaveLastFrame(const std::filesystem::path& file) { return target_->SavePng(file); }
 
@@ -40,6 +43,7 @@ private:
     DrawList list_;
     std::vector<std::filesystem::path> pendingShots_;
     std::uint64_t framesDrawn_ = 0;
+    bool drawOnlyForScreenshots_ = false;
 };
 
 // Puts a render target under the engine (and gives the app services their screenshot taker).

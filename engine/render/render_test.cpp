@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/input/virtual_fingers.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/finger_rings.hpp"
 #include "engine/render/letterbox.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/shape_renderer.hpp"
@@ -86,6 +88,47 @@ TEST_F(RenderTest, WorldShapeLandsWhereTheCameraPutsIt) {
     sum /= static_cast<float>(system->lastFrame().vertices().size());
     EXPECT_NEAR(sum.x, screen.x, 1.0f);
     EXPECT_NEAR(sum.y, screen.y, 1.0f);
+}
+
+TEST_F(RenderTest, AFingersRingIsDrawnOverEverythingOnlyWhileItsPlayerUsesIt) {
+    ASSERT_NE(system, nullptr);
+    const Color orange = Color::Hex(0xff6a3d);
+    rig.engine().Provide(std::make_unique<VirtualFingers>(rig.engine()));
+    rig.engine().Provide(std::make_unique<FingerRings>(
+        rig.engine(), std::array{FingerLook{orange, FingerSymbol::Triangle},
+                                 FingerLook{Color::Hex(0x3d8bff), FingerSymbol::Square}}));
+    const Color green(0, 1, 0, 1);
+    auto& disc = GameObject::Create("disc").AddComponent<ShapeRenderer>();  // under the finger
+    disc.size = {20, 20};
+    disc.color = green;
+    // Where the last frame drew the bottom player's colour, and whether only after everything else.
+    auto ring = [&] {
+        const std::vector<Vertex>& vertices = system->lastFrame().vertices();
+        glm::vec2 sum{0, 0};
+        int count = 0;
+        bool last = true;
+        for (const Vertex& v : vertices) {
+            const bool mine = v.color.r == orange.r && v.color.g == orange.g && v.color.b == orange.b;
+            if (mine) {
+                sum += v.position;
+                ++count;
+            }
+            if (count > 0 && v.color.g == green.g && v.color.r == 0) last = false;  // the disc after it
+        }
+        return std::tuple{count, count ? sum / static_cast<float>(count) : sum, last};
+    };
+    rig.RunFrames(1);
+    EXPECT_EQ(std::get<0>(ring()), 0);
+
+    rig.PressKey(KeyCode::Space);
+    const auto [count, centre, last] = ring();
+    EXPECT_GT(count, 0);
+    EXPECT_NEAR(centre.x, 540, 1);
+    EXPECT_NEAR(centre.y, 480, 1);
+    EXPECT_TRUE(last);
+
+    rig.RunSeconds(VirtualFinger::kShowSeconds);
+    EXPECT_EQ(std::get<0>(ring()), 0);
 }
 
 }  // namespace

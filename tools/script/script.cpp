@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -59,13 +61,20 @@ void ExpectArguments(const std::vector<std::string_view>& words, std::size_t cou
     if (words.size() != count + 2) throw LineError{std::string("expected: ") + usage};
 }
 
-// The fingers and keys held so far, so moves and releases are checked against them.
+// The fingers and keys held so far, so moves and releases are checked against them; a key is held until
+// the end of its hold, or for good after a plain down.
 struct HeldState {
+    static constexpr double kUntilReleased = std::numeric_limits<double>::infinity();
+
     std::set<int> fingers;
-    std::set<engine::KeyCode> keys;
+    std::map<engine::KeyCode, double> keys;
+
+    void EndHoldsBy(double time) {
+        std::erase_if(keys, [time](const auto& key) { return key.second <= time; });
+    }
 };
 
-ScriptAction Action(const std::vector<std::string_view>& words, HeldState& held) {
+ScriptAction Action(const std::vector<std::string_view>& words, double time, HeldState& held) {
     const std::string_view verb = words[1];
     if (verb == "tap") {
         ExpectArguments(words, 2, "tap X Y");
@@ -93,20 +102,35 @@ ScriptAction Action(const std::vector<std::string_view>& words, HeldState& held)
         throw LineError{"touch phase " + Quoted(phase) + " is not down, move or up"};
     }
     if (verb == "key") {
-        ExpectArguments(words, 2, "key down NAME or key up NAME");
+        const std::string_view kind = words.size() > 2 ? words[2] : std::string_view();
+        if (kind == "hold")
+            ExpectArguments(words, 3, "key hold NAME SECONDS");
+        else
+            ExpectArguments(words, 2, "key down NAME, key up NAME, key tap NAME or key hold NAME SECONDS");
         const engine::KeyCode key = engine::KeyFromName(words[3]);
         if (key == engine::KeyCode::None)
             throw LineError{"unknown key name " + Quoted(words[3]) +
-                            " (Escape, Space, Return, Left, Right, Up, Down, F11 or a letter)"};
-        if (words[2] == "down") {
-            if (!held.keys.insert(key).second) throw LineError{"key " + Quoted(words[3]) + " is already down"};
-            return KeyAction{key, true};
+                            " (Escape, Space, Return, Left, Right, Up, Down, LeftShift, RightShift, F11 or a letter)"};
+        const auto found = held.keys.find(key);
+        if (kind == "up") {
+            if (found == held.keys.end()) throw LineError{"key " + Quoted(words[3]) + " is not down"};
+            if (found->second != HeldState::kUntilReleased)
+                throw LineError{"key " + Quoted(words[3]) + " is held by a hold line, which releases it"};
+            held.keys.erase(found);
+            return KeyAction{key, KeyAction::Kind::Up};
         }
-        if (words[2] == "up") {
-            if (!held.keys.erase(key)) throw LineError{"key " + Quoted(words[3]) + " is not down"};
-            return KeyAction{key, false};
+        if (kind != "down" && kind != "tap" && kind != "hold")
+            throw LineError{"key " + Quoted(kind) + " is not down, up, tap or hold"};
+        if (found != held.keys.end()) throw LineError{"key " + Quoted(words[3]) + " is already down"};
+        if (kind == "tap") return KeyAction{key, KeyAction::Kind::Tap};
+        if (kind == "down") {
+            held.keys[key] = HeldState::kUntilReleased;
+            return KeyAction{key, KeyAction::Kind::Down};
         }
-        throw LineError{"key " + Quoted(words[2]) + " is neither down nor up"};
+        const double seconds = Number(words[4], "hold time");
+        if (seconds <= 0) throw LineError{"hold time " + Quoted(words[4]) + " is not more than 0"};
+        held.keys[key] = time + seconds;
+        return KeyAction{key, KeyAction::Kind::Hold, seconds};
     }
     if (verb == "press") {
         ExpectArguments(words, 1, "press OBJECT");
@@ -184,7 +208,8 @@ ScriptParse ParseScript(std::string_view text, std::string fileName) {
                                 std::to_string(static_cast<int>(kLongestRun)) + " s)"};
             if (time < lastTime) throw LineError{"time " + Quoted(words[0]) + " is before the previous line's"};
             lastTime = time;
-            script.lines.push_back({lineNumber, time, Action(words, held)});
+            held.EndHoldsBy(time);
+            script.lines.push_back({lineNumber, time, Action(words, time, held)});
         } catch (const LineError& error) {
             return {std::nullopt, script.Where(lineNumber) + error.message};
         }

@@ -3,14 +3,17 @@
 //   <seconds> tap X Y                      finger 0 down for one frame, then up
 //   <seconds> touch ID down X Y | touch ID move X Y | touch ID up
 //   <seconds> key down NAME | key up NAME  (NAME as engine::KeyFromName reads it)
+//   <seconds> key tap NAME                 down for one frame, then up
+//   <seconds> key hold NAME SECONDS        down, and up again that many seconds later
 //   <seconds> press OBJECT                 tap the centre of the active UI element of that object
 //   <seconds> screenshot FILE.png          relative to the screenshot folder
 //   <seconds> dump FILE                    the state dump (engine/platform/state_dump.hpp)
 //   <seconds> quit
 // Times are seconds of real time since the start, never go backwards and stay within a day (kLongestRun);
-// positions are logical pixels inside the screen. A byte-order mark at the start of the file is skipped. Blank lines and lines starting with '#' are comments. A finger or key must be down
-// before it moves or comes up, and up before it goes down again, so a forgotten line is caught here
-// rather than silently ignored by the input.
+// positions are logical pixels inside the screen. A byte-order mark at the start of the file is skipped.
+// Blank lines and lines starting with '#' are comments. A finger or key must be down before it moves or
+// comes up, and up before it goes down again (a hold keeps its key down until its end), so a forgotten
+// line is caught here rather than silently ignored by the input.
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <optional>
@@ -40,8 +43,10 @@ struct TouchAction {
     glm::vec2 position;  // unused for Up
 };
 struct KeyAction {
+    enum class Kind { Down, Up, Tap, Hold };
     engine::KeyCode key;
-    bool down;
+    Kind kind;
+    double seconds = 0;  // how long a hold lasts
 };
 struct PressAction {
     std::string objectName;

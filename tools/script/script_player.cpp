@@ -41,6 +41,12 @@ ScriptPlayer::~ScriptPlayer() { engine_.RemoveFrameSystem(*this); }
 void ScriptPlayer::BeginFrame() {
     CheckScreenshots();
     const double now = engine_.clock().realtime;
+    engine::InputSystem& input = engine_.Service<engine::InputSystem>();
+    std::erase_if(holds_, [&](const Hold& hold) {
+        if (hold.until > now + 1e-9) return false;
+        input.KeyUp(hold.key);
+        return true;
+    });
     while (!failure_ && next_ < script_.lines.size() && script_.lines[next_].time <= now + 1e-9)
         Run(script_.lines[next_++]);
 }
@@ -68,7 +74,25 @@ void ScriptPlayer::Run(const ScriptLine& line) {
                                break;
                        }
                    },
-                   [&](const KeyAction& key) { key.down ? input.KeyDown(key.key) : input.KeyUp(key.key); },
+                   [&](const KeyAction& key) {
+                       switch (key.kind) {
+                           case KeyAction::Kind::Down:
+                               input.KeyDown(key.key);
+                               break;
+                           case KeyAction::Kind::Up:
+                               input.KeyUp(key.key);
+                               break;
+                           case KeyAction::Kind::Tap:
+                               // As with a tap, the input shows the up in the frame after the down.
+                               input.KeyDown(key.key);
+                               input.KeyUp(key.key);
+                               break;
+                           case KeyAction::Kind::Hold:
+                               input.KeyDown(key.key);
+                               holds_.push_back({line.time + key.seconds, key.key});
+                               break;
+                       }
+                   },
                    [&](const PressAction& press) { Press(line, press.objectName); },
                    [&](const ScreenshotAction& shot) { Screenshot(line, shot.file); },
                    [&](const DumpAction& dump) {

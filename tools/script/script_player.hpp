@@ -1,7 +1,8 @@
 #pragma once
 // ScriptPlayer: plays a script into a running engine. At the start of each frame it runs, in file order,
-// every line whose time the frame's real time has reached. Taps and touches become raw input; make the
-// player before the engine's InputSystem so that input lands in the same frame's snapshot.
+// every line whose time the frame's real time has reached, after releasing the keys whose holds have
+// ended. Taps, touches and keys become raw input; make the player before the engine's InputSystem so that
+// input lands in the same frame's snapshot.
 //
 // A line that cannot be carried out (no active UI object of that name, a dump or a screenshot that could
 // not be written) stops the script: failure() names the line and the application is asked to quit.
@@ -39,6 +40,11 @@ private:
         int lineNumber;
         std::filesystem::path file;
     };
+    // A key of a hold line, to be released at `until` (real time).
+    struct Hold {
+        double until;
+        engine::KeyCode key;
+    };
     void Run(const ScriptLine& line);
     void Press(const ScriptLine& line, const std::string& objectName);
     void Screenshot(const ScriptLine& line, const std::filesystem::path& relative);
@@ -50,6 +56,7 @@ private:
     std::filesystem::path screenshotFolder_;
     std::size_t next_ = 0;
     std::vector<PendingShot> pendingShots_;
+    std::vector<Hold> holds_;
     std::optional<std::string> failure_;
 };
 

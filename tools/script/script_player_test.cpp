@@ -63,6 +63,18 @@ TEST_F(ScriptPlayerTest, PressClicksTheNamedButtonAndTheDumpShowsIt) {
     EXPECT_FALSE(std::filesystem::exists(dumpFile.string() + ".tmp"));
 }
 
+TEST_F(ScriptPlayerTest, AHoldKeepsItsKeyDownForItsTimeAndATapForOneFrame) {
+    Play("0.1 key hold Space 0.2\n0.5 key tap Return\n");
+    int spaceFrames = 0, returnFrames = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        rig.RunFrames(1);
+        spaceFrames += engine::Input::GetKey(engine::KeyCode::Space);
+        returnFrames += engine::Input::GetKey(engine::KeyCode::Return);
+    }
+    EXPECT_EQ(spaceFrames, 6);  // 0.2 s at 30 frames a second
+    EXPECT_EQ(returnFrames, 1);
+}
+
 TEST_F(ScriptPlayerTest, PressOnAnInactiveObjectStopsTheScriptAtItsLine) {
     ScriptPlayer& player = Play("0.1 tap 10 10\n0.2 press BtnHidden\n0.3 dump " + dumpFile.string() + "\n");
     rig.RunSeconds(1);

@@ -50,9 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"1 touch 2 down 5 6\n2 touch 2 up\n3 touch 2 up", "run.txt:3: finger 2 is not down"},
         BadScript{"1 touch 0 down 5 6\n2 tap 7 8", "run.txt:2: tap uses finger 0, which a touch line holds down"},
         BadScript{"1 key down Esc",
-                  "run.txt:1: unknown key name 'Esc' (Escape, Space, Return, Left, Right, Up, Down, F11 or a letter)"},
+                  "run.txt:1: unknown key name 'Esc' (Escape, Space, Return, Left, Right, Up, Down, LeftShift, "
+                  "RightShift, F11 or a letter)"},
         BadScript{"1 key up Escape", "run.txt:1: key 'Escape' is not down"},
-        BadScript{"1 key press Escape", "run.txt:1: key 'press' is neither down nor up"},
+        BadScript{"1 key press Escape", "run.txt:1: key 'press' is not down, up, tap or hold"},
+        BadScript{"1 key tap",
+                  "run.txt:1: expected: key down NAME, key up NAME, key tap NAME or key hold NAME SECONDS"},
+        BadScript{"1 key hold W", "run.txt:1: expected: key hold NAME SECONDS"},
+        BadScript{"1 key hold W 0", "run.txt:1: hold time '0' is not more than 0"},
+        BadScript{"1 key hold W 0.5\n1.2 key down W", "run.txt:2: key 'W' is already down"},
+        BadScript{"1 key hold W 0.5\n1.2 key up W", "run.txt:2: key 'W' is held by a hold line, which releases it"},
+        BadScript{"1 key down W\n2 key tap W", "run.txt:2: key 'W' is already down"},
         BadScript{"1 press", "run.txt:1: expected: press OBJECT"},
         BadScript{"1 press Btn 1", "run.txt:1: expected: press OBJECT"},
         BadScript{"1 screenshot menu.jpg", "run.txt:1: screenshot file 'menu.jpg' must end in .png"},
@@ -89,11 +97,12 @@ TEST(ScriptTest, ReadsEveryVerbInOrder) {
         "0.5 tap 540 300\n"
         "1.0 touch 1 down 200 1700\n1.2 touch 1 move 260 1650\n1.4 touch 1 up\n"
         "2.0 key down Escape\n2.1 key up Escape\n"
-        "3 press Btn1Player\n4 screenshot shots/menu.png\n5 dump state.json\n5 quit\n",
+        "3 press Btn1Player\n4 screenshot shots/menu.png\n5 dump state.json\n"
+        "6 key hold LeftShift 0.5\n6.5 key tap LeftShift\n6.5 quit\n",
         "run.txt");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const std::vector<ScriptLine>& lines = parsed.script->lines;
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(std::get<TapAction>(lines[0].action).position, glm::vec2(540, 300));
     const auto& move = std::get<TouchAction>(lines[2].action);
     EXPECT_EQ(move.finger, 1);
@@ -101,12 +110,17 @@ TEST(ScriptTest, ReadsEveryVerbInOrder) {
     EXPECT_EQ(move.position, glm::vec2(260, 1650));
     EXPECT_EQ(std::get<TouchAction>(lines[3].action).phase, TouchAction::Phase::Up);
     EXPECT_EQ(std::get<KeyAction>(lines[4].action).key, engine::KeyCode::Escape);
-    EXPECT_FALSE(std::get<KeyAction>(lines[5].action).down);
+    EXPECT_EQ(std::get<KeyAction>(lines[5].action).kind, KeyAction::Kind::Up);
     EXPECT_EQ(std::get<PressAction>(lines[6].action).objectName, "Btn1Player");
     EXPECT_EQ(std::get<ScreenshotAction>(lines[7].action).file, "shots/menu.png");
     EXPECT_EQ(std::get<DumpAction>(lines[8].action).file, "state.json");
-    EXPECT_TRUE(std::holds_alternative<QuitAction>(lines[9].action));
-    EXPECT_EQ(lines[9].lineNumber, 10);
+    const auto& hold = std::get<KeyAction>(lines[9].action);
+    EXPECT_EQ(hold.key, engine::KeyCode::LeftShift);
+    EXPECT_EQ(hold.kind, KeyAction::Kind::Hold);
+    EXPECT_EQ(hold.seconds, 0.5);
+    EXPECT_EQ(std::get<KeyAction>(lines[10].action).kind, KeyAction::Kind::Tap);  // the hold is over
+    EXPECT_TRUE(std::holds_alternative<QuitAction>(lines[11].action));
+    EXPECT_EQ(lines[11].lineNumber, 12);
     EXPECT_DOUBLE_EQ(lines[5].time, 2.1);
 }
 

@@ -43,6 +43,8 @@ protected:
         const fs::path log = folder / "output.txt";
         const pid_t child = ::fork();
         if (child == 0) {
+            // Relative paths of a script (its dumps) land in the run's folder.
+            if (::chdir(folder.c_str()) != 0) ::_exit(126);
             const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(out, STDOUT_FILENO);
             ::dup2(out, STDERR_FILENO);
@@ -178,6 +180,43 @@ TEST_F(ScriptedRunTest, MonkeyRunEndsCleanlyAtItsTimeLimit) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Monkey made"), std::string::npos) << run.output;
 }
+
+// Each built game's two-player match at the keys (games/<game>/scripts/multi_keys.txt), played by the
+// virtual fingers to the end window, whose Home button the bottom finger presses.
+struct KeysMatch {
+    const char* folder;  // under games/
+    const char* dumps;   // the prefix of the script's dumps
+};
+
+void PrintTo(const KeysMatch& match, std::ostream* out) { *out << match.folder; }
+
+class KeysMatchTest : public ScriptedRunTest, public ::testing::WithParamInterface<KeysMatch> {};
+
+TEST_P(KeysMatchTest, ReachesTheEndWindowAndGoesHome) {
+    const KeysMatch& match = GetParam();
+    const fs::path script = fs::path(DUO_SOURCE_DIR) / "games" / match.folder / "scripts" / "multi_keys.txt";
+    const RunResult run =
+        Run({"--headless", "--draw-only-screenshots", "--seed", "1", "--seconds", "120", "--data-dir",
+             (folder / "data").string(), "--screenshot-dir", (folder / "shots").string(), "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto dump = [&](const std::string& which) {
+        std::ifstream in(folder / (std::string(match.dumps) + "_multi_keys_" + which + ".json"));
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const nlohmann::json end = dump("end");
+    ASSERT_TRUE(end.is_object()) << "no end dump\n" << run.output;
+    EXPECT_EQ(end["gameManager"]["modoJuegoAct"], "MultiLocal");
+    EXPECT_EQ(end["match"]["endWindowActive"], true) << end["match"].dump();
+    const nlohmann::json menu = dump("menu");
+    ASSERT_TRUE(menu.is_object()) << "no menu dump\n" << run.output;
+    EXPECT_EQ(menu["scene"], "Scenes/Menu");
+    EXPECT_TRUE(fs::exists(folder / "shots" / (std::string(match.dumps) + "_keys_end_window.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltGames, KeysMatchTest,
+                         ::testing::Values(KeysMatch{"airhockey", "hockey"}, KeysMatch{"magicbox", "magicbox"},
+                                           KeysMatch{"pingpong", "pingpong"}, KeysMatch{"sumo", "sumo"}),
+                         [](const auto& test) { return std::string(test.param.folder); });
 
 }  // namespace
 }  // namespace duo

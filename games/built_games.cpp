@@ -2,13 +2,14 @@
 
 #include "games/airhockey/hockey_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
+#include "games/maths/mates_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
 #include "games/sumo/sumo_scene.hpp"
 
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(), &MagicBoxRecord(), &PingPongRecord(), &SumoRecord()};
+    return {&HockeyRecord(), &MagicBoxRecord(), &MatesRecord(), &PingPongRecord(), &SumoRecord()};
 }
 
 }  // namespace duo

@@ -95,16 +95,6 @@ void Basket(SpritePainter& p) {
     p.Ring({0.17f, -0.02f}, 0.17f, 0.025f, icon::kDark);
 }
 
-void Mates(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x118ab2));
-    p.Rect({-0.17f, 0.14f}, {0.22f, 0.06f}, icon::kWhite, 0.03f);
-    p.Rect({-0.17f, 0.14f}, {0.06f, 0.22f}, icon::kWhite, 0.03f);
-    p.Rect({0.17f, 0.19f}, {0.22f, 0.06f}, palette::kAccent, 0.03f);
-    p.Rect({0.17f, 0.09f}, {0.22f, 0.06f}, palette::kAccent, 0.03f);
-    const vec2 check[3] = {{-0.2f, -0.17f}, {-0.08f, -0.28f}, {0.2f, -0.02f}};
-    p.Line(check, 0.07f, palette::kGood);
-}
-
 void Jetpack(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0x5e60ce));
     const vec2 flame[3] = {{-0.16f, -0.08f}, {-0.02f, -0.08f}, {-0.09f, -0.38f}};
@@ -145,7 +135,7 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
         void (*paint)(SpritePainter&);
     } kPlanned[] = {{Juego::Manotazos, Manotazos}, {Juego::Pinball, Pinball},
                     {Juego::Duelo, Duelo},         {Juego::Camellos, Camellos}, {Juego::Hipopotamos, Hipopotamos},
-                    {Juego::Ninjas, Ninjas},       {Juego::Basket, Basket},     {Juego::Mates, Mates},
+                    {Juego::Ninjas, Ninjas},       {Juego::Basket, Basket},
                     {Juego::Jetpack, Jetpack},     {Juego::Tortuga, Tortuga},   {Juego::Slingpuck, Slingpuck}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);

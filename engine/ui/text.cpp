@@ -71,7 +71,8 @@ bool Text::LayOut(TextRenderer& renderer, float points, std::vector<Piece>& piec
         if (token.space && lines.back().empty() && lines.size() > 1) continue;  // no leading space on a wrapped line
         lines.back().push_back(&token);
         lineWidth += width;
-        if (width > box.x) fits = false;
+        // A word wider than the box never fits; without wrapping, neither does a line that runs past it.
+        if (width > box.x || (!wrap && !token.space && lineWidth > box.x)) fits = false;
     }
 
     // Merge runs of one style into pieces and place them.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/game_object.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/testing/test_rig.hpp"
@@ -144,6 +146,34 @@ TEST(TextRenderTest, AHyphenatedWordWrapsAtItsHyphenBeforeTheFontShrinks) {
     text.text = "Роботы-сумоисты";
     rig.RunFrames(1);
     EXPECT_EQ(text.appliedFontSize(), 30);
+}
+
+TEST(TextRenderTest, BestFitShrinksALineThatDoesNotWrapUntilItFitsItsWidth) {
+    testing::TestRig rig;
+    auto target = RenderTarget::CreateSoftware(540, 960);
+    ASSERT_NE(target, nullptr);
+    InstallRenderer(rig.engine(), std::move(target));
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    const auto label = [&](const std::string& words, bool wrap) -> Text& {
+        GameObject& object = GameObject::Create(words, &canvas.transform());
+        object.transform().SetLocalPosition({540, 960, 0});
+        Text& text = object.AddComponent<Text>();
+        text.size = {500, 400};
+        text.fontSize = 150;
+        text.bestFit = true;
+        text.wrap = wrap;
+        text.text = words;
+        return text;
+    };
+    Text& unwrapped = label("38 - 17 = 21", false);
+    Text& wrapped = label("38 - 17 = 21", true);
+    Text& shortLine = label("21", false);
+    rig.RunFrames(1);
+    EXPECT_LT(unwrapped.appliedFontSize(), 100);
+    EXPECT_GT(unwrapped.appliedFontSize(), unwrapped.minFontSize);
+    EXPECT_GT(wrapped.appliedFontSize(), 130);  // it wraps onto more lines instead
+    EXPECT_EQ(shortLine.appliedFontSize(), 150);
 }
 
 }  // namespace

@@ -84,12 +84,12 @@ std::shared_ptr<AnimationClip> Atacar(const std::string& nombre, const Mano& man
 
 // The dodge: back at once, away for the whole `fuera`, home soon after.
 std::shared_ptr<AnimationClip> Apartar(const Mano& mano, float fuera) {
-    const vec3 atras(0.4f, -kRetroceso, -0.22f);
+    const vec3 atras(kApartadoLateral, -kRetroceso, -0.22f);
     return ClipMano("Apartar", fuera + 0.2f, false, mano,
-                    {{0, vec3(0.25f, -0.55f * kRetroceso, -0.12f), 1.03f},
+                    {{0, vec3(0.55f * kApartadoLateral, -0.55f * kRetroceso, -0.12f), 1.03f},
                      {0.05f, atras, 1.06f},
                      {fuera, atras, 1.06f},
-                     {fuera + 0.1f, vec3(0.15f, -0.35f * kRetroceso, -0.08f), 1.02f},
+                     {fuera + 0.1f, vec3(0.35f * kApartadoLateral, -0.35f * kRetroceso, -0.08f), 1.02f},
                      {fuera + 0.16f, vec3(0)},
                      {fuera + 0.2f, vec3(0)}},
                     {}, {{0, 0}});

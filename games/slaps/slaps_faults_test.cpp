@@ -3,6 +3,7 @@
 // snap back on a pause, and an attacker who never slaps.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.hpp"
 #include "engine/ui/text.hpp"
 #include "games/slaps/slaps_test_rig.hpp"
 #include "match/banner.hpp"
@@ -136,6 +137,9 @@ TEST_F(SlapsFaultsTest, AnAttackerWhoNeverSlapsLosesTheTurnAfterAPromptThatCount
     EXPECT_EQ(rig.Playing(game().audioTurnoPasa), 1);
     EXPECT_EQ(game().aviso->txtAbajo->text, "Too slow! The turn passes");
     EXPECT_EQ(rig.Points(1) + rig.Points(2), 0);
+    rig.RunFrames(2);
+    EXPECT_EQ(game().turno1->currentStateName(), "Ataque");
+    EXPECT_EQ(game().turno2->currentStateName(), "Defensa");
     EXPECT_TRUE(rig.RunUntilRunning(2.6));
 }
 

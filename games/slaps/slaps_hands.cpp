@@ -104,27 +104,31 @@ Mano ConstruirMano(engine::Transform& mesa, int jugador) {
 
     // The shadow: the hand's outline in one dark shape, on the table under every hand.
     GameObject& sombra = MakeChild(raiz.transform(), "Sombra", vec3(0, 0, 0.02f));
-    Pieza(sombra.transform(), "Palma", {0, 0.35f}, 0, ShapeKind::RoundedRect, {kAnchoPalma + 0.5f, kAltoPalma + 1.1f},
+    engine::Transform& silueta = MakeChild(sombra.transform(), "Silueta").transform();
+    silueta.SetLocalScale(vec3(kEscalaMano));
+    Pieza(silueta, "Palma", {0, 0.35f}, 0, ShapeKind::RoundedRect, {kAnchoPalma + 0.5f, kAltoPalma + 1.1f},
           kSombra, 0.8f);
-    Pieza(sombra.transform(), "Manga", {0, -kAltoPalma / 2 - kLargoManga / 2 + 0.35f}, 0, ShapeKind::RoundedRect,
+    Pieza(silueta, "Manga", {0, -kAltoPalma / 2 - kLargoManga / 2 + 0.35f}, 0, ShapeKind::RoundedRect,
           {kAnchoManga, kLargoManga}, kSombra, 0.3f);
 
     GameObject& cuerpo = MakeChild(raiz.transform(), "Cuerpo");
-    ConstruirSilueta(cuerpo.transform(), piel, manga, manga * Color(0.7f, 0.7f, 0.7f, 1));
+    engine::Transform& dibujo = MakeChild(cuerpo.transform(), "Dibujo").transform();
+    dibujo.SetLocalScale(vec3(kEscalaMano));
+    ConstruirSilueta(dibujo, piel, manga, manga * Color(0.7f, 0.7f, 0.7f, 1));
     ShapeRenderer& marca =
-        Pieza(cuerpo.transform(), "Golpe", {0, 0.15f}, 6, ShapeKind::Circle, {1.55f, 1.3f}, kMarcaGolpe.WithAlpha(0.8f));
+        Pieza(dibujo, "Golpe", {0, 0.15f}, 6, ShapeKind::Circle, {1.55f, 1.3f}, kMarcaGolpe.WithAlpha(0.8f));
     marca.outlineWidth = 0.1f;
     marca.outlineColor = kMarcaGolpe.WithAlpha(0.35f);
     ShapeRenderer& destello =
-        Pieza(cuerpo.transform(), "Destello", {0, 0.4f}, 7, ShapeKind::Circle, {2.7f, 3.1f}, kBrillo.WithAlpha(0.9f));
-    GameObject& grillete = ConstruirGrillete(cuerpo.transform());
+        Pieza(dibujo, "Destello", {0, 0.4f}, 7, ShapeKind::Circle, {2.7f, 3.1f}, kBrillo.WithAlpha(0.9f));
+    GameObject& grillete = ConstruirGrillete(dibujo);
     return {raiz, cuerpo, sombra, marca, destello, grillete};
 }
 
 GameObject& ConstruirEfectoGolpe(engine::Transform& mesa, int jugador) {
     const bool arriba = jugador == 1;
     GameObject& efecto = MakeChild(mesa, arriba ? "ParticulasMano1" : "ParticulasMano2",
-                                   vec3(0, arriba ? kCasa + 0.3f : -kCasa - 0.3f, -1));
+                                   vec3(0, arriba ? kCasa + 0.4f : -kCasa - 0.4f, -1));
     auto& chispas = efecto.AddComponent<engine::ParticleSystem>();
     chispas.bursts = {{0, 46}};
     chispas.duration = 0.8f;

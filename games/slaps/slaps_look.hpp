@@ -13,14 +13,16 @@ namespace duo::slaps {
 
 using engine::Color;
 
-// Geometry, in world units.
-inline constexpr float kCasa = 2.4f;         // from the centre line to a resting palm's centre
+// Geometry, in world units. A hand is drawn at kEscalaMano times the measures below.
+inline constexpr float kCasa = 2.7f;         // from the centre line to a resting palm's centre
+inline constexpr float kEscalaMano = 1.2f;
 inline constexpr float kAnchoPalma = 1.9f;
 inline constexpr float kAltoPalma = 1.7f;
 inline constexpr float kAnchoDedo = 0.38f;
 inline constexpr float kAnchoManga = 1.6f;
 inline constexpr float kLargoManga = 3.2f;
-inline constexpr float kRetroceso = 2.4f;    // how far a dodge pulls the hand back
+inline constexpr float kRetroceso = 3.0f;    // how far a dodge pulls the hand back, clear of a slap
+inline constexpr float kApartadoLateral = 0.9f;  // and to the side, away from the thumb
 inline constexpr float kAlzada = 0.6f;       // how far towards the camera a slap raises the hand
 
 // Colours.

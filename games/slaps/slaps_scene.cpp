@@ -50,21 +50,27 @@ void BuildSlapsScene(engine::Scene& scene) {
     ConstruirHud(hud, game);
 }
 
-// Two hands meeting over the centre line, the top one coming down for a slap.
+// The top hand, raised and coming down, lands on the bottom one; strokes mark the smack.
 void PintarIcono(engine::SpritePainter& p) {
     using engine::Color;
+    using glm::vec2;
     icon::Tile(p, Color::Hex(0xe76f51));
-    const auto mano = [&p](glm::vec2 en, float giro, Color piel, Color manga) {
-        p.Rect(en + glm::vec2(0, -giro * 0.27f), {0.24f, 0.2f}, manga, 0.05f);
-        p.Rect(en, {0.28f, 0.24f}, piel, 0.09f);
+    const auto mano = [&p](vec2 en, float giro, float s, Color piel, Color manga) {
+        p.Rect(en + vec2(0, -giro * 0.2f * s), vec2(0.2f, 0.2f) * s, manga, 0.04f * s);
         for (int f = 0; f < 4; ++f)
-            p.Rect(en + glm::vec2(giro * (-0.1f + 0.066f * static_cast<float>(f)), giro * 0.18f), {0.054f, 0.17f}, piel,
-                   0.027f);
-        p.Rect(en + glm::vec2(-giro * 0.17f, giro * 0.03f), {0.07f, 0.14f}, piel, 0.035f);
+            p.Rect(en + vec2(giro * (-0.09f + 0.06f * static_cast<float>(f)), giro * 0.16f) * s, vec2(0.05f, 0.15f) * s,
+                   piel, 0.025f * s);
+        p.Rect(en + vec2(-giro * 0.15f, giro * 0.02f) * s, vec2(0.06f, 0.12f) * s, piel, 0.03f * s);
+        p.Rect(en, vec2(0.26f, 0.22f) * s, piel, 0.08f * s);
     };
-    p.Ellipse({0.02f, 0.02f}, {0.5f, 0.2f}, Color(1, 1, 1, 0.25f));
-    mano({0, -0.2f}, 1, Color::Hex(0xf6c9a0), palette::kBottom);
-    mano({0, 0.2f}, -1, Color::Hex(0xe2a878), palette::kTop);
+    mano({0, -0.17f}, 1, 1, Color::Hex(0xf6c9a0), palette::kBottom);
+    p.Rect({0.07f, 0.02f}, {0.3f, 0.34f}, Color(0, 0, 0, 0.18f), 0.1f);
+    mano({0.03f, 0.12f}, -1, 1.15f, Color::Hex(0xe2a878), palette::kTop);
+    for (const float lado : {-1.0f, 1.0f}) {
+        const vec2 trazos[2][2] = {{{lado * 0.24f, -0.02f}, {lado * 0.34f, 0.02f}},
+                                   {{lado * 0.24f, -0.12f}, {lado * 0.35f, -0.14f}}};
+        for (const auto& trazo : trazos) p.Line(trazo, 0.025f, icon::kWhite);
+    }
 }
 
 constexpr auto kTextos = std::to_array<std::string_view>({

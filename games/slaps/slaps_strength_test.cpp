@@ -97,7 +97,7 @@ TEST(SlapsStrengthTest, TheComputerBeatsAPlayerWhoDoesNothingAndTheHomeButtonLea
 
 TEST(SlapsStrengthTest, APlayerWhoDodgesQuicklyAndSlapsAtOnceBeatsTheComputer) {
     int golpes = 0, esquivados = 0;
-    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
         FrameRigOptions options;
         options.seed = seed;
         SlapsRig rig(options);
@@ -112,8 +112,8 @@ TEST(SlapsStrengthTest, APlayerWhoDodgesQuicklyAndSlapsAtOnceBeatsTheComputer) {
     }
     const double tasa = static_cast<double>(esquivados) / golpes;
     std::printf("[ figures  ] the computer dodged %d of %d slaps (%.0f %%)\n", esquivados, golpes, 100 * tasa);
-    EXPECT_GT(tasa, 0.15);
-    EXPECT_LT(tasa, 0.45);
+    EXPECT_GT(tasa, 0.2);
+    EXPECT_LT(tasa, 0.4);
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ Mesa ConstruirMesa(engine::Scene& scene) {
             .cornerRadius = 0.4f;
         // The print of the hand's resting place, where a slap lands.
         ShapeRenderer& huella = AddShape(t, arriba ? "HuellaArriba" : "HuellaAbajo",
-                                         vec3(0, arriba ? kCasa + 0.3f : -kCasa - 0.3f, 0.35f), ShapeKind::RoundedRect,
-                                         {kAnchoPalma + 0.7f, kAltoPalma + 1.5f}, color.WithAlpha(0.05f), kOrdenMarcas);
+                                         vec3(0, arriba ? kCasa - 0.6f : 0.6f - kCasa, 0.35f), ShapeKind::RoundedRect,
+                                         kEscalaMano * glm::vec2(kAnchoPalma + 0.8f, kAltoPalma + 1.15f),
+                                         color.WithAlpha(0.05f), kOrdenMarcas);
         huella.cornerRadius = 0.9f;
         huella.outlineWidth = 0.06f;
         huella.outlineColor = color.WithAlpha(0.35f);

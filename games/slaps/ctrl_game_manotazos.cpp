@@ -113,10 +113,10 @@ int Ctrl_GameManotazos::TouchDentroArea(glm::vec2 screenPoint) const {
 }
 
 void Ctrl_GameManotazos::ActualizarPartida() {
-    const engine::UIEventSystem* ui = engine::Engine::Current().FindService<engine::UIEventSystem>();
+    const engine::UIEventSystem* eventos = engine::Engine::Current().FindService<engine::UIEventSystem>();
     for (const engine::Touch& touch : engine::Input::touches()) {
         if (touch.phase != engine::TouchPhase::Began) continue;
-        if (ui && ui->Raycast(touch.position)) continue;  // the pause button, a window
+        if (eventos && eventos->Raycast(touch.position)) continue;  // the pause button, a window
         const int area = TouchDentroArea(touch.position);
         if (area == 1 && !controladoCPU) Accion(1);
         if (area == 2) Accion(2);

@@ -16,18 +16,6 @@ using glm::vec2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-void Hand(SpritePainter& p, vec2 at, float flip, Color color) {
-    p.Rect(at, {0.26f, 0.22f}, color, 0.08f);
-    for (int f = 0; f < 4; ++f) p.Rect(at + vec2(-0.09f + 0.06f * static_cast<float>(f), flip * 0.17f), {0.05f, 0.16f}, color, 0.025f);
-    p.Rect(at + vec2(0.15f, flip * 0.02f), {0.06f, 0.13f}, color, 0.03f);
-}
-
-void Manotazos(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0xe76f51));
-    Hand(p, {0, -0.17f}, 1, Color::Hex(0xffe0c4));
-    Hand(p, {0, 0.19f}, -1, Color::Hex(0xf4c7a1));
-}
-
 void Pinball(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0x3a0ca3));
     const vec2 left[4] = {{-0.32f, -0.22f}, {-0.05f, -0.32f}, {-0.05f, -0.27f}, {-0.32f, -0.15f}};
@@ -133,10 +121,9 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Manotazos, Manotazos}, {Juego::Pinball, Pinball},
-                    {Juego::Duelo, Duelo},         {Juego::Camellos, Camellos}, {Juego::Hipopotamos, Hipopotamos},
-                    {Juego::Ninjas, Ninjas},       {Juego::Basket, Basket},
-                    {Juego::Jetpack, Jetpack},     {Juego::Tortuga, Tortuga},   {Juego::Slingpuck, Slingpuck}};
+    } kPlanned[] = {{Juego::Pinball, Pinball},         {Juego::Duelo, Duelo},     {Juego::Camellos, Camellos},
+                    {Juego::Hipopotamos, Hipopotamos}, {Juego::Ninjas, Ninjas},   {Juego::Basket, Basket},
+                    {Juego::Jetpack, Jetpack},         {Juego::Tortuga, Tortuga}, {Juego::Slingpuck, Slingpuck}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
     return nullptr;

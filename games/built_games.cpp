@@ -4,13 +4,14 @@
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/maths/mates_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
+#include "games/slaps/slaps_scene.hpp"
 #include "games/spaceships/spaceships_scene.hpp"
 #include "games/sumo/sumo_scene.hpp"
 
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(), &MagicBoxRecord(), &MatesRecord(), &NavesRecord(), &PingPongRecord(), &SumoRecord()};
+    return {&HockeyRecord(), &MagicBoxRecord(), &MatesRecord(), &PingPongRecord(), &SlapsRecord(), &NavesRecord(), &SumoRecord()};
 }
 
 }  // namespace duo

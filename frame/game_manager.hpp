@@ -31,6 +31,8 @@ class GameTextsContainer;
 class GameManager : public engine::Component, public engine::StateDumpSection {
 public:
     static constexpr int kRondasCampeonato = 7;
+    // aCampeonRondasCampeonato: 0 not played, 1 won by the bottom player, 2 by the top one, 3 a declared draw.
+    static constexpr int kRondaEmpatada = 3;
     static inline const std::string PP_audioOnOff = "audio_on";
     static inline const std::string PP_language = "idioma";
     static inline engine::SingleInstance<GameManager> Instance;

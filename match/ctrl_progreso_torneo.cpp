@@ -22,9 +22,23 @@ void Ctrl_ProgresoTorneo::Iniciar() {
         const bool ronda = i < rondas.size() && i < numRondas;
         relleno->gameObject().SetActive(ronda);
         if (!ronda) continue;
-        const int ganador = rondas[i];
-        relleno->color = ganador == 2 ? colorGana2 : ganador == 1 ? colorGana1 : engine::Color::White();
-        relleno->sprite = ganador == 2 ? spriteGana2 : ganador == 1 ? spriteGana1 : spriteSinJugar;
+        switch (rondas[i]) {
+            case 1:
+                relleno->color = colorGana1;
+                relleno->sprite = spriteGana1;
+                break;
+            case 2:
+                relleno->color = colorGana2;
+                relleno->sprite = spriteGana2;
+                break;
+            case GameManager::kRondaEmpatada:
+                relleno->color = engine::Color::White();
+                relleno->sprite = spriteEmpate;
+                break;
+            default:
+                relleno->color = engine::Color::White();
+                relleno->sprite = spriteSinJugar;
+        }
     }
 }
 

@@ -38,11 +38,14 @@ void Ctrl_VentanaFinJuego::SetResultado(const std::string& sJuego, const engine:
     if (engine::Image* icon = imgJuego.get()) icon->sprite = simgJuego;
 }
 
+void Ctrl_VentanaFinJuego::SetEmpate() { empate_ = true; }
+
 void Ctrl_VentanaFinJuego::Start() {
     GameManager& manager = *GameManager::Instance;
     const bool solo = manager.modoJuegoAct == ModoJuego::Solo;
     bottomWon_ = puntosP1 > puntosP2;
-    const char* result = bottomWon_ ? "win" : "lose";
+    const char* result = empate_ ? "draw" : bottomWon_ ? "win" : "lose";
+    const char* resultTop = empate_ ? "draw" : bottomWon_ ? "lose" : "win";
 
     SetActive(pDosJugadores, !solo);
     SetActive(pUnJugador, solo);
@@ -57,15 +60,15 @@ void Ctrl_VentanaFinJuego::Start() {
 
     if (solo) {
         Trigger(animPlayerMiddle, result);
-        Trigger(animPlayerCpu, bottomWon_ ? "lose" : "win");
+        Trigger(animPlayerCpu, resultTop);
     } else {
-        Trigger(animPlayerTop, bottomWon_ ? "lose" : "win");
+        Trigger(animPlayerTop, resultTop);
         Trigger(animPlayerBot, result);
     }
-    if (imgCorona1) imgCorona1->gameObject().SetActive(bottomWon_);
-    if (imgCorona2) imgCorona2->gameObject().SetActive(!bottomWon_);
+    if (imgCorona1) imgCorona1->gameObject().SetActive(bottomWon_ && !empate_);
+    if (imgCorona2) imgCorona2->gameObject().SetActive(!bottomWon_ && !empate_);
 
-    if (manager.modoCampeonato) manager.AnotarRondaCampeonato(bottomWon_ ? 1 : 2);
+    if (manager.modoCampeonato) manager.AnotarRondaCampeonato(empate_ ? GameManager::kRondaEmpatada : bottomWon_ ? 1 : 2);
 
     StartCoroutine(EsperarYOPciones());
 
@@ -100,7 +103,11 @@ void Ctrl_VentanaFinJuego::NextChampGame() {
 }
 
 nlohmann::json Ctrl_VentanaFinJuego::DumpSection() const {
-    return {{"puntosP1", puntosP1}, {"puntosP2", puntosP2}, {"crown", puntosP1 > puntosP2 ? 1 : 2}, {"buttonsShown", buttonsShown_}};
+    return {{"puntosP1", puntosP1},
+            {"puntosP2", puntosP2},
+            {"crown", empate_ ? 0 : puntosP1 > puntosP2 ? 1 : 2},
+            {"draw", empate_},
+            {"buttonsShown", buttonsShown_}};
 }
 
 }  // namespace duo

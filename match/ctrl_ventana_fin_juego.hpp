@@ -47,6 +47,10 @@ public:
     engine::Ref<engine::Animator> animVentana;
 
     void SetResultado(const std::string& sJuego, const engine::SpriteRef& simgJuego, int puntos2, int puntos1);
+    // The match ended in a declared draw (its game's tie rule found no winner): both figures show "Draw!",
+    // no crown, and in a championship the round counts for neither side. Called before the window shows.
+    void SetEmpate();
+    bool empate() const { return empate_; }
     void ClickHome();
     void CLickRestart();
     void NextChampGame();
@@ -62,6 +66,7 @@ private:
     engine::Co EsperarYOPciones();
     bool buttonsShown_ = false;
     bool siguienteRonda_ = false;  // the next round is on its way
+    bool empate_ = false;
     bool bottomWon_ = false;
 };
 

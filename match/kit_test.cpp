@@ -6,6 +6,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/text.hpp"
+#include "frame/game_manager.hpp"
 #include "frame/palette.hpp"
 #include "match/cpu_turns.hpp"
 #include "match/ctrl_pausa.hpp"
@@ -28,6 +29,7 @@ public:
     int turnosCpu = 0;
 
     Juego juego() const override { return Juego::SoS; }
+    void Empatar() { TerminarEnEmpate(); }
     void Punto(Side side) {
         SumarPunto(side);
         DetenerJuego();
@@ -115,6 +117,24 @@ TEST_F(KitTest, PointsShowOnTheirLabelsAndTheEndComesOnceFromAStopWithNoPauseAft
     EXPECT_FALSE(game().pausado());
     EXPECT_TRUE(rig.RunUntilEndWindow(2));
     EXPECT_EQ(game().ventanaFin->puntosP1, 3);
+}
+
+TEST_F(KitTest, ADeclaredDrawCrownsNobodyAndCountsForNeitherSideInAChampionship) {
+    GameManager::Instance->modoCampeonato = true;
+    GameManager::Instance->indexCampeonato = 2;
+    Start(ModoJuego::MultiLocal);
+    game().SumarPunto(Side::Top);
+    game().SumarPunto(Side::Bottom);
+    game().Empatar();
+    ASSERT_TRUE(rig.RunUntilEndWindow(2));
+    rig.RunFrames(2);
+    const nlohmann::json window = game().ventanaFin->DumpSection();
+    EXPECT_EQ(window["draw"], true);
+    EXPECT_EQ(window["crown"], 0);
+    EXPECT_FALSE(rig.Find("Corona1"));
+    EXPECT_FALSE(rig.Find("Corona2"));
+    EXPECT_EQ(GameManager::Instance->aCampeonRondasCampeonato[2], GameManager::kRondaEmpatada);
+    EXPECT_EQ(GameManager::Instance->puntosChampP1 + GameManager::Instance->puntosChampP2, 0);
 }
 
 TEST_F(KitTest, TheComputersTurnsWaitThroughAPauseAndEndWithTheMatch) {

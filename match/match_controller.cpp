@@ -112,6 +112,12 @@ void MatchController::Terminar() {
     StartCoroutine(EsperarYTerminar());
 }
 
+void MatchController::TerminarEnEmpate() {
+    if (terminado()) return;
+    if (Ctrl_VentanaFinJuego* window = ventanaFin.get()) window->SetEmpate();
+    Terminar();
+}
+
 engine::Co MatchController::EsperarYTerminar() {
     co_await engine::WaitForSeconds(tEsperaFin);
     if (Ctrl_VentanaFinJuego* window = ventanaFin.get()) window->gameObject().SetActive(true);

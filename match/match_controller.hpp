@@ -111,6 +111,9 @@ protected:
     void MostrarCuentaAtras();
     // Ends the match with the current points (see 5. above).
     void Terminar();
+    // Ends the match as a declared draw, for a game whose tie rule found no winner: the end window shows
+    // "Draw!" and no crown.
+    void TerminarEnEmpate();
     // Stops the tune (asMusica), and with stopMusicChannel the audio manager's music too.
     void DetenerMusica(bool stopMusicChannel);
 

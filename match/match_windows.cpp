@@ -142,6 +142,12 @@ engine::SpriteRef RoundMark(const char* name, int winner) {
             p.Ring({0, 0}, 0.4f, 0.1f, Color::White());
             return;
         }
+        if (winner == GameManager::kRondaEmpatada) {
+            p.Circle({0, 0}, 0.46f, palette::kNeutral);
+            p.Rect({0, 0.09f}, {0.4f, 0.1f}, palette::kInk);
+            p.Rect({0, -0.09f}, {0.4f, 0.1f}, palette::kInk);
+            return;
+        }
         p.Circle({0, 0}, 0.46f, Color::White());
         // An arrow head towards the winner's edge, for players who cannot tell the colours apart.
         const float side = winner == 2 ? 1.0f : -1.0f;
@@ -163,6 +169,7 @@ void BuildChampionshipRow(engine::Transform& band, Ctrl_VentanaFinJuego& window)
     display.spriteSinJugar = RoundMark("round_open", 0);
     display.spriteGana1 = RoundMark("round_bottom", 1);
     display.spriteGana2 = RoundMark("round_top", 2);
+    display.spriteEmpate = RoundMark("round_draw", GameManager::kRondaEmpatada);
     const engine::SpriteRef arrow = engine::MakeSprite("round_next", 1, [](engine::SpritePainter& p) {
         const vec2 head[3] = {{-0.5f, -0.4f}, {0.5f, -0.4f}, {0, 0.4f}};
         p.Polygon(head, palette::kAccent);

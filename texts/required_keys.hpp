@@ -27,7 +27,7 @@ inline constexpr auto kRequiredTextKeys = std::to_array<std::string_view>({
     // Countdown.
     "cuenta_ya",
     // End window.
-    "fin_inicio", "fin_otra_vez", "fin_siguiente", "fin_ganas", "fin_pierdes", "fin_gana_arriba", "fin_gana_abajo",
+    "fin_inicio", "fin_otra_vez", "fin_siguiente", "fin_ganas", "fin_pierdes", "fin_empate", "fin_gana_arriba", "fin_gana_abajo",
     "fin_campeonato", "fin_puntos",
     // Championship final.
     "campeon", "toca_para_salir",

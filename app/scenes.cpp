@@ -12,6 +12,7 @@ namespace duo {
 void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kSplashScene, BuildSplashScene);
     engine.RegisterScene(kMenuScene, BuildMenuScene);
+    engine.RegisterScene(kFinChampionshipScene, BuildFinChampionshipScene);
     GameRegistry& games = engine.Service<GameRegistry>();
     for (const GameRecord* game : BuiltGames()) games.Register(*game);
     games.Register(TestMatchRecord());

@@ -1,6 +1,5 @@
 #include "app/game_icons.hpp"
 
-#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -48,16 +47,6 @@ void Espacio(SpritePainter& p) {
     p.Polygon(ship, palette::kTop);
     p.Circle({0.24f, 0.24f}, 0.1f, Color::Hex(0x9c6644));
     p.Circle({0.21f, 0.27f}, 0.03f, Color::Hex(0x7f5539));
-}
-
-void Duelo(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0xbc6c25));
-    p.Polygon(icon::Star({0, 0.02f}, 0.34f, 0.15f, 5), palette::kAccent);
-    p.Circle({0, 0.02f}, 0.1f, Color::Hex(0xdda15e));
-    for (int i = 0; i < 5; ++i) {
-        const float a = kPi * (0.5f + 0.4f * static_cast<float>(i));
-        p.Circle(vec2(std::cos(a), std::sin(a)) * 0.34f + vec2(0, 0.02f), 0.035f, palette::kAccent);
-    }
 }
 
 void Camellos(SpritePainter& p) {
@@ -154,10 +143,10 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Manotazos, Manotazos}, {Juego::Pinball, Pinball},   {Juego::Espacio, Espacio},
-                    {Juego::Duelo, Duelo},         {Juego::Camellos, Camellos}, {Juego::Hipopotamos, Hipopotamos},
-                    {Juego::Ninjas, Ninjas},       {Juego::Basket, Basket},     {Juego::Mates, Mates},
-                    {Juego::Jetpack, Jetpack},     {Juego::Tortuga, Tortuga},   {Juego::Slingpuck, Slingpuck}};
+    } kPlanned[] = {{Juego::Manotazos, Manotazos}, {Juego::Pinball, Pinball},         {Juego::Espacio, Espacio},
+                    {Juego::Camellos, Camellos},   {Juego::Hipopotamos, Hipopotamos}, {Juego::Ninjas, Ninjas},
+                    {Juego::Basket, Basket},       {Juego::Mates, Mates},             {Juego::Jetpack, Jetpack},
+                    {Juego::Tortuga, Tortuga},     {Juego::Slingpuck, Slingpuck}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
     return nullptr;

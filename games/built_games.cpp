@@ -1,6 +1,7 @@
 #include "games/built_games.hpp"
 
 #include "games/airhockey/hockey_scene.hpp"
+#include "games/duel/duel_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
 #include "games/sumo/sumo_scene.hpp"
@@ -8,7 +9,7 @@
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(), &MagicBoxRecord(), &PingPongRecord(), &SumoRecord()};
+    return {&HockeyRecord(), &DuelRecord(), &MagicBoxRecord(), &PingPongRecord(), &SumoRecord()};
 }
 
 }  // namespace duo

@@ -99,9 +99,11 @@ void AnimarAparicion(engine::GameObject& objeto, float desde, bool tiempoReal) {
     animator.AddState("Aparicion", clip);
 }
 
-void AnimarFogonazo(engine::GameObject& efecto, engine::Image& fogonazo, engine::Image& humo) {
+void AnimarFogonazo(engine::GameObject& efecto, engine::Image& fogonazo, engine::Image& humo, engine::Image& estela) {
     auto clip = std::make_shared<AnimationClip>("Fogonazo", 0.7f);
-    clip->LocalScale(fogonazo.gameObject(), {{0, vec3(0.4f)}, {0.05f, vec3(1.25f)}, {0.15f, vec3(0)}});
+    clip->LocalScale(fogonazo.gameObject(),
+                     {{0, vec3(0.5f)}, {0.04f, vec3(1.3f)}, {0.1f, vec3(1.1f)}, {0.2f, vec3(0)}});
+    clip->Float({{0, 0.95f}, {0.06f, 0.8f}, {0.18f, 0}}, OpacidadDe(estela));
     clip->LocalPosition(humo.gameObject(), {{0, vec3(0)}, {0.7f, {0, 80, 0}}});
     clip->LocalScale(humo.gameObject(), {{0, vec3(0.5f)}, {0.7f, vec3(1.5f)}});
     clip->Float({{0, 0}, {0.06f, 0.85f}, {0.7f, 0}}, OpacidadDe(humo));

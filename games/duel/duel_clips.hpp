@@ -8,7 +8,8 @@
 // reset never leaves a trigger waiting for a later draw.
 //
 // The effects: a word display pops in whenever it is shown (scaled time, the same for every word); the
-// foul sign slams in; the hit badge pops; the muzzle flash and its smoke, and the dust of a fall, play
+// foul sign slams in; the hit badge pops; the muzzle flash with its smoke and the bullet's streak, and the
+// dust of a fall, play
 // once each time they are shown and then hide (real time); the radio shakes and sends out its waves on
 // "anim0" (scaled time).
 #include <vector>
@@ -31,7 +32,7 @@ struct PartesTirador {
 engine::Animator& AnimarTirador(engine::GameObject& tirador, const PartesTirador& partes);
 // A pop from `desde` times its size whenever `objeto` is activated.
 void AnimarAparicion(engine::GameObject& objeto, float desde, bool tiempoReal);
-void AnimarFogonazo(engine::GameObject& efecto, engine::Image& fogonazo, engine::Image& humo);
+void AnimarFogonazo(engine::GameObject& efecto, engine::Image& fogonazo, engine::Image& humo, engine::Image& estela);
 void AnimarPolvo(engine::GameObject& efecto, const std::vector<engine::Image*>& nubes);
 engine::Animator& AnimarRadio(engine::GameObject& radio, engine::GameObject& caja, engine::Image& ondas);
 

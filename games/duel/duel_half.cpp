@@ -40,11 +40,15 @@ void LegibleParaElHumano(GameObject& object, bool arriba) {
     if (arriba && SoloMatch()) ui::FaceTop(object);
 }
 
+// The muzzle flash, its smoke, and the bullet's streak as far as the centre line.
 GameObject& Fogonazo(Transform& brazo) {
     GameObject& efecto = ui::MakeNode(brazo, "Fogonazo", {0, 235});
+    engine::Image& estela =
+        ui::MakePanel(efecto.transform(), "Estela", {0, kLargoEstela / 2}, {10, kLargoEstela}, kFogonazoCentro, 5);
+    estela.raycastTarget = false;
     engine::Image& humo = Dibujo(efecto.transform(), "Humo", {0, 0}, {110, 110}, HumoSprite());
-    engine::Image& destello = Dibujo(efecto.transform(), "Destello", {0, 0}, {160, 160}, FogonazoSprite());
-    AnimarFogonazo(efecto, destello, humo);
+    engine::Image& destello = Dibujo(efecto.transform(), "Destello", {0, 0}, {200, 200}, FogonazoSprite());
+    AnimarFogonazo(efecto, destello, humo, estela);
     return efecto;
 }
 
@@ -173,11 +177,12 @@ Ctrl_DueloTirador& ConstruirMitad(engine::Transform& hud, Ctrl_GameDuel& game, i
     engine::Animator& radio = Radio(m);
     Ctrl_MarcadorSumo& marcador = Bombillas(m, 2);
     GameObject& insignia = Insignia(m, game, lado, colores, arriba);
+    // Back to front: the word board, the gunslinger (its flash over the board), the foul sign over all.
+    engine::Text& palabra = Cartel(m, arriba ? "PalabraArriba" : "PalabraAbajo", arriba);
     Ctrl_DueloTirador& tirador = Tirador(m, game, numJugador, colores);
     tirador.imgCentro = imgCentro;
     tirador.marcador = marcador;
     tirador.animAciertos = insignia;
-    engine::Text& palabra = Cartel(m, arriba ? "PalabraArriba" : "PalabraAbajo", arriba);
     GameObject& falta = Falta(m, arriba);
 
     (arriba ? game.tirador1 : game.tirador2) = tirador;

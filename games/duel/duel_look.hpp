@@ -72,5 +72,6 @@ inline constexpr float kTamInsignia = 200;
 inline constexpr glm::vec2 kPosBombillas{375, -300};
 inline constexpr glm::vec2 kPosRadio{375, -95};
 inline constexpr glm::vec2 kTamFalta{880, 300};
+inline constexpr float kLargoEstela = 420;  // the bullet's streak, from the muzzle of the aimed gun to the centre line
 
 }  // namespace duo::duel::look

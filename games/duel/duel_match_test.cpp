@@ -147,6 +147,8 @@ TEST(DuelFoulTest, AFoulShowsTheSignOnTheFoulersHalfLightsABulbAndTheSecondGives
         rig.RunSeconds(0.2);
         EXPECT_EQ(rig.BulbsLit(infractor), 1);
         EXPECT_EQ(rig.BulbsLit(otro), 0);
+        EXPECT_EQ(rig.CrossesShown(infractor), 1);  // a lit bulb reads as a foul by its shape too
+        EXPECT_EQ(rig.CrossesShown(otro), 0);
         rig.RunSeconds(2);
         EXPECT_FALSE(signo(suSigno));
         EXPECT_FALSE(rig.CountdownShowing());
@@ -170,6 +172,7 @@ TEST(DuelFoulTest, AFoulShowsTheSignOnTheFoulersHalfLightsABulbAndTheSecondGives
         EXPECT_EQ(rig.game().puntos(infractor), 0);
         for (const Side side : {Side::Bottom, Side::Top}) {
             EXPECT_EQ(rig.BulbsLit(side), 0);
+            EXPECT_EQ(rig.CrossesShown(side), 0);
             EXPECT_EQ(rig.tirador(side).fallos, 0);
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"
+#include "games/duel/ctrl_duelo_cruces.hpp"
 #include "games/duel/ctrl_duelo_tirador.hpp"
 #include "games/duel/ctrl_game_duel.hpp"
 #include "games/duel/duel_scene.hpp"
@@ -59,6 +60,12 @@ public:
     }
     bool CountdownShowing() { return game().ctrlCuentaAtras->gameObject().activeSelf(); }
     int BulbsLit(Side side) { return tirador(side).marcador->encendidas(); }
+    int CrossesShown(Side side) {
+        int shown = 0;
+        for (const auto& cruz : tirador(side).marcador->GetComponent<Ctrl_DueloCruces>()->lCruces)
+            shown += cruz->activeSelf() ? 1 : 0;
+        return shown;
+    }
     bool Dizzy(Side side) { return tirador(side).goMareado->activeSelf(); }
 
     // Sounds of `clip` playing now.

@@ -27,16 +27,6 @@ void Pinball(SpritePainter& p) {
     p.Circle({0.05f, -0.05f}, 0.07f, icon::kWhite);
 }
 
-void Duelo(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0xbc6c25));
-    p.Polygon(icon::Star({0, 0.02f}, 0.34f, 0.15f, 5), palette::kAccent);
-    p.Circle({0, 0.02f}, 0.1f, Color::Hex(0xdda15e));
-    for (int i = 0; i < 5; ++i) {
-        const float a = kPi * (0.5f + 0.4f * static_cast<float>(i));
-        p.Circle(vec2(std::cos(a), std::sin(a)) * 0.34f + vec2(0, 0.02f), 0.035f, palette::kAccent);
-    }
-}
-
 void Camellos(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0xf4a261));
     p.Rect({0, -0.3f}, {1, 0.12f}, Color::Hex(0xe9c46a), 0);
@@ -121,9 +111,9 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Pinball, Pinball},         {Juego::Duelo, Duelo},     {Juego::Camellos, Camellos},
-                    {Juego::Hipopotamos, Hipopotamos}, {Juego::Ninjas, Ninjas},   {Juego::Basket, Basket},
-                    {Juego::Jetpack, Jetpack},         {Juego::Tortuga, Tortuga}, {Juego::Slingpuck, Slingpuck}};
+    } kPlanned[] = {{Juego::Pinball, Pinball}, {Juego::Camellos, Camellos},  {Juego::Hipopotamos, Hipopotamos},
+                    {Juego::Ninjas, Ninjas},   {Juego::Basket, Basket},      {Juego::Jetpack, Jetpack},
+                    {Juego::Tortuga, Tortuga}, {Juego::Slingpuck, Slingpuck}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
     return nullptr;

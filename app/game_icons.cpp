@@ -28,17 +28,6 @@ void Manotazos(SpritePainter& p) {
     Hand(p, {0, 0.19f}, -1, Color::Hex(0xf4c7a1));
 }
 
-void Pinball(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x3a0ca3));
-    const vec2 left[4] = {{-0.32f, -0.22f}, {-0.05f, -0.32f}, {-0.05f, -0.27f}, {-0.32f, -0.15f}};
-    const vec2 right[4] = {{0.32f, -0.22f}, {0.32f, -0.15f}, {0.05f, -0.27f}, {0.05f, -0.32f}};
-    p.Polygon(left, palette::kBottom);
-    p.Polygon(right, palette::kBottom);
-    p.Circle({-0.15f, 0.2f}, 0.09f, palette::kAccent);
-    p.Circle({0.18f, 0.12f}, 0.07f, Color::Hex(0x4cc9f0));
-    p.Circle({0.05f, -0.05f}, 0.07f, icon::kWhite);
-}
-
 void Espacio(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0x14213d));
     for (const vec2 s : {vec2(-0.3f, 0.3f), vec2(0.28f, -0.3f), vec2(0.32f, 0.1f), vec2(-0.1f, -0.34f)})
@@ -154,7 +143,7 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Manotazos, Manotazos}, {Juego::Pinball, Pinball},   {Juego::Espacio, Espacio},
+    } kPlanned[] = {{Juego::Manotazos, Manotazos}, {Juego::Espacio, Espacio},
                     {Juego::Duelo, Duelo},         {Juego::Camellos, Camellos}, {Juego::Hipopotamos, Hipopotamos},
                     {Juego::Ninjas, Ninjas},       {Juego::Basket, Basket},     {Juego::Mates, Mates},
                     {Juego::Jetpack, Jetpack},     {Juego::Tortuga, Tortuga},   {Juego::Slingpuck, Slingpuck}};

@@ -3,12 +3,13 @@
 #include "games/airhockey/hockey_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
+#include "games/pinball/pinball_scene.hpp"
 #include "games/sumo/sumo_scene.hpp"
 
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(), &MagicBoxRecord(), &PingPongRecord(), &SumoRecord()};
+    return {&HockeyRecord(), &MagicBoxRecord(), &PingPongRecord(), &PinballRecord(), &SumoRecord()};
 }
 
 }  // namespace duo

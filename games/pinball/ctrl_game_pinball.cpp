@@ -112,6 +112,7 @@ nlohmann::json Ctrl_GamePinball::DumpSection() const {
     }
     const Ctrl_PinballBumper* obstaculo = Obstaculo();
     dump["obstacle"] = obstaculo && obstaculo->esCanon ? "cannon" : "bumper";
+    if (obstaculo) dump["obstacleX"] = obstaculo->transform().position().x;
     nlohmann::json flippers = nlohmann::json::array();
     for (const auto& barra : barras)
         if (barra)

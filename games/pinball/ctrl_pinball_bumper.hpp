@@ -53,6 +53,7 @@ public:
     void DispararBola();
     // Where a shot leaves towards now (a unit vector in the table's plane).
     glm::vec2 DireccionCanon() const;
+    engine::Rigidbody2D* Body() const { return body.get(); }
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;

@@ -12,11 +12,13 @@
 #include "engine/physics2d/circle_collider_2d.hpp"
 #include "engine/physics2d/polygon_collider_2d.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "games/pinball/ctrl_pinball_barra.hpp"
 #include "games/pinball/ctrl_pinball_bola.hpp"
 #include "games/pinball/ctrl_pinball_bumper.hpp"
+#include "games/pinball/ctrl_pinball_estela.hpp"
 #include "games/pinball/pinball_look.hpp"
 #include "games/pinball/pinball_symbols.hpp"
 #include "games/pinball/pinball_table.hpp"
@@ -126,6 +128,11 @@ Ctrl_PinballBola& MakePinballBall(engine::Transform& mesa) {
     face.color = look::kBallShade;
     face.gradientTop = look::kBall;
     Disc(t, "Brillo", {-0.08f, 0.09f}, ShapeKind::Circle, 0.28f * d, look::kBallGlint, look::kOrderBall);
+    // The trail lives in world space on an object of its own, so the ball's own pose does not move it.
+    auto& trail = MakeChild(t, "Estela", vec2(0)).AddComponent<engine::LineRenderer>();
+    trail.width = 0.7f * d;
+    trail.sortingOrder = look::kOrderShadow;
+    ball.AddComponent<Ctrl_PinballEstela>().linea = trail;
     auto& ctrl = ball.AddComponent<Ctrl_PinballBola>();
     ctrl.pfPartGol = PinballGoalBurst();
     ctrl.velMaxIni = ctrl.velMax = kServeCap;
@@ -231,29 +238,41 @@ Ctrl_PinballBumper& MakePinballCannon(engine::Transform& mesa) {
     auto& base = Disc(t, "Base", {0, 0}, ShapeKind::Circle, d, look::kCannonBase, look::kOrderActor);
     base.outlineWidth = 0.06f;
     base.outlineColor = look::kCannonRim;
-    auto& barrel = AddShape(t, "Canon", {0, 0.55f}, ShapeKind::RoundedRect, {0.46f, 0.9f}, look::kCannonBarrel,
+    auto& barrel = AddShape(t, "Canon", {0, 0.62f}, ShapeKind::RoundedRect, {0.46f, 1.0f}, look::kCannonBarrel,
                             look::kOrderActor);
     barrel.cornerRadius = 0.1f;
-    auto& arrow = AddShape(t, "Flecha", vec2(0), ShapeKind::Polygon, {1, 1}, look::kCannonGlow, look::kOrderActor);
-    arrow.points = {{-0.14f, 0.62f}, {0, 0.86f}, {0.14f, 0.62f}, {0.07f, 0.62f}, {0, 0.74f}, {-0.07f, 0.62f}};
+    auto& arrow = AddShape(barrel.transform(), "Flecha", vec2(0), ShapeKind::Polygon, {1, 1}, look::kCannonGlow,
+                           look::kOrderActor);
+    arrow.points = {{-0.14f, 0.1f}, {0, 0.34f}, {0.14f, 0.1f}, {0.07f, 0.1f}, {0, 0.22f}, {-0.07f, 0.1f}};
     auto& hub = Disc(t, "Centro", {0, 0}, ShapeKind::Circle, 0.64f, look::kCannonRim, look::kOrderActor);
     Disc(t, "Boca", {0, 0}, ShapeKind::Ring, 0.64f, look::kCannonBase, look::kOrderActor).ringThickness = 0.06f;
+    // The aim: dots along the barrel's line while the cannon holds the ball, so a player sees the shot
+    // coming.
+    GameObject& aim = MakeChild(t, "Mira", vec2(0));
+    for (int i = 0; i < 5; ++i)
+        Disc(aim.transform(), "Punto", {0, 1.45f + 0.45f * static_cast<float>(i)}, ShapeKind::Circle,
+             0.16f - 0.02f * static_cast<float>(i), look::kCannonGlow.WithAlpha(0.7f), look::kOrderMarking);
+    aim.SetActive(false);
 
-    // The picture of a shot coming: while the cannon holds the ball its hub pulses; a flash as it fires.
+    // The picture of a shot coming: while the cannon holds the ball its hub pulses and its aim shows; a
+    // flash and a recoil as it fires.
     engine::Ref<engine::ShapeRenderer> hubRef(hub);
     const auto tint = [hubRef](const Color& c) {
         if (hubRef) hubRef->color = c;
     };
+    auto idle = std::make_shared<engine::AnimationClip>("reposo", 0.1f);
+    idle->Active(aim, {{0, false}});
     auto charge = std::make_shared<engine::AnimationClip>("disparar", 0.4f, true);
     charge->ColorTrack({{0, look::kCannonRim}, {0.2f, look::kCannonGlow}, {0.4f, look::kCannonRim}}, tint);
+    charge->Active(aim, {{0, true}});
     auto fire = std::make_shared<engine::AnimationClip>("disparo", 0.25f);
     fire->ColorTrack({{0, Color::White()}, {0.25f, look::kCannonRim}}, tint);
-    GameObject& barrelObject = barrel.gameObject();
-    fire->LocalPosition(barrelObject, {{0, vec3(0, 0.42f, 0)}, {0.25f, vec3(0, 0.55f, 0)}});
+    fire->LocalPosition(barrel.gameObject(), {{0, vec3(0, 0.46f, 0)}, {0.25f, vec3(0, 0.62f, 0)}});
+    fire->Active(aim, {{0, false}});
     auto& animator = cannon.AddComponent<engine::Animator>();
     animator.AddParameter("disparar", engine::ParameterType::Trigger);
     animator.AddParameter("llena", engine::ParameterType::Bool);
-    animator.AddState("Reposo", std::make_shared<engine::AnimationClip>("reposo", 0.1f));
+    animator.AddState("Reposo", idle);
     animator.AddState("Carga", charge);
     animator.AddState("Disparo", fire);
     animator.AddAnyStateTransition("Carga", {{"disparar"}});

@@ -37,6 +37,93 @@ protected:
     PinballRig rig;
 };
 
+// Rest and raised angles as a scene may give them: the sense of the swing comes from the two, and a
+// range whose short way crosses 0/360 (or that is no range) falls back to the defaults.
+struct AngleCase {
+    float ini, max;
+    float expectIni, expectMax;
+    int expectDir;
+};
+
+TEST_F(PinballFlipperTest, TheSwingsSenseComesFromItsAnglesAndRangesThatCrossZeroFallBackToTheDefaults) {
+    Start();
+    Ctrl_PinballBarra& barra = rig.flipper(AbajoIzq);
+    const AngleCase cases[] = {
+        {310, 210, 310, 210, -1},  // the defaults: turning down, which a fixed +1 never did
+        {150, 208, 150, 208, 1},   {210, 152, 210, 152, -1}, {0, 90, 0, 90, 1},
+        {330, 30, 310, 210, -1},   // the short way passes 360
+        {-10, 50, 310, 210, -1},   {100, 100, 310, 210, -1}, {200, 400, 310, 210, -1},
+    };
+    for (const AngleCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.ini << " -> " << c.max);
+        barra.ConfigurarAngulos(c.ini, c.max);
+        EXPECT_EQ(barra.anguloIni, c.expectIni);
+        EXPECT_EQ(barra.anguloMax, c.expectMax);
+        EXPECT_EQ(barra.dir, c.expectDir);
+    }
+}
+
+TEST_F(PinballFlipperTest, AFlipperOnTheDefaultAnglesRaisesWhenPressedAndComesBackWhenReleased) {
+    Start();
+    Ctrl_PinballBarra& barra = rig.flipper(AbajoIzq);
+    barra.ConfigurarAngulos(Ctrl_PinballBarra::kAnguloIniDefecto, Ctrl_PinballBarra::kAnguloMaxDefecto);
+    barra.Reiniciar();
+    rig.RunFrames(1);
+    rig.TouchDown(1, PinballRig::QuarterOf(AbajoIzq));
+    EXPECT_TRUE(rig.RunUntil([&] { return std::abs(barra.anguloAct - 210) < 0.01f; }, 0.3));
+    rig.TouchUp(1);
+    EXPECT_TRUE(rig.RunUntil([&] { return std::abs(barra.anguloAct - 310) < 0.01f; }, 0.3));
+}
+
+// Each flipper's quarter of the screen and its key raise that flipper alone, in under a tenth of a
+// second; released, it is back at rest as fast.
+TEST_F(PinballFlipperTest, EachQuarterAndEachKeyRaisesItsOwnFlipperAloneAndReleasingItLetsItBack) {
+    Start();
+    const engine::KeyCode keys[] = {engine::KeyCode::Z, engine::KeyCode::X, engine::KeyCode::N, engine::KeyCode::M};
+    for (const bool byKey : {false, true}) {
+        for (const int palanca : kPalancas) {
+            SCOPED_TRACE(::testing::Message() << "flipper " << palanca << (byKey ? " by key" : " by touch"));
+            if (byKey)
+                rig.input().KeyDown(keys[palanca]);
+            else
+                rig.TouchDown(1, PinballRig::QuarterOf(palanca));
+            rig.RunFrames(4);  // 0.13 s: one frame to see the press, then the swing
+            for (const int other : kPalancas) {
+                const Ctrl_PinballBarra& barra = rig.flipper(other);
+                EXPECT_FLOAT_EQ(barra.anguloAct, other == palanca ? barra.anguloMax : barra.anguloIni) << other;
+            }
+            if (byKey)
+                rig.input().KeyUp(keys[palanca]);
+            else
+                rig.TouchUp(1);
+            rig.RunFrames(4);
+            EXPECT_FLOAT_EQ(rig.flipper(palanca).anguloAct, rig.flipper(palanca).anguloIni);
+        }
+    }
+}
+
+TEST_F(PinballFlipperTest, AOneFrameTapCarriesTheFlipperAllTheWayUp) {
+    Start();
+    rig.Tap(PinballRig::QuarterOf(AbajoDer));
+    const Ctrl_PinballBarra& barra = rig.flipper(AbajoDer);
+    EXPECT_TRUE(rig.RunUntil([&] { return std::abs(barra.anguloAct - barra.anguloMax) < 0.01f; }, 0.3));
+}
+
+TEST_F(PinballFlipperTest, InSoloTheTopFlippersTakeNeitherTouchesNorKeys) {
+    Start(ModoJuego::Solo);
+    rig.PlaceBall({3, -3});  // far from every flipper: the computer has no reason to flip
+    for (const int palanca : {ArribaIzq, ArribaDer}) EXPECT_TRUE(rig.flipper(palanca).CPUcontrol);
+    rig.TouchDown(1, PinballRig::QuarterOf(ArribaIzq));
+    rig.TouchDown(2, PinballRig::QuarterOf(ArribaDer));
+    rig.input().KeyDown(engine::KeyCode::N);
+    rig.input().KeyDown(engine::KeyCode::M);
+    rig.RunFrames(5);
+    for (const int palanca : {ArribaIzq, ArribaDer})
+        EXPECT_FLOAT_EQ(rig.flipper(palanca).anguloAct, rig.flipper(palanca).anguloIni);
+    EXPECT_FALSE(rig.FindElement("BtnPalancaArribaIzq"));
+    EXPECT_FALSE(rig.FindElement("BtnPalancaArribaDer"));
+}
+
 TEST_F(PinballFlipperTest, AFullFlipFromRestAnywhereOnEveryFlipperCarriesTheBallOverTheCentreLine) {
     Start();
     ClearCentre();

@@ -126,6 +126,17 @@ void MakeBlock(engine::Transform& mesa, float side, bool left) {
          0.06f, SideColor(side).WithAlpha(0.55f), look::kOrderMarking);
 }
 
+// Chevrons above the drain pointing at the other end: where this side shoots.
+void Chevrons(engine::Transform& mesa, float side) {
+    const Color color = SideColor(side).WithAlpha(0.22f);
+    for (int i = 0; i < 3; ++i) {
+        const float y = side * (4.3f + 0.55f * static_cast<float>(i));
+        auto& chevron = AddShape(mesa, "Flecha", vec2(0, y), ShapeKind::Polygon, {1, 1}, color, look::kOrderMarking);
+        const float s = -side;  // pointing away from this end
+        chevron.points = {{-0.5f, 0}, {0, 0.32f * s}, {0.5f, 0}, {0.5f, -0.16f * s}, {0, 0.16f * s}, {-0.5f, -0.16f * s}};
+    }
+}
+
 // One end: the blocks, the pockets (the drain between the flippers and the two outlanes), the goal line
 // across the whole end with the side's symbols, and the goal's trigger area.
 GameObject& GoalEnd(engine::Transform& mesa, int number, float side) {
@@ -135,6 +146,7 @@ GameObject& GoalEnd(engine::Transform& mesa, int number, float side) {
     Pocket(mesa, "Desague", left.pocketTop.x, right.pocketTop.x, left.pocketTop.y, side);
     Pocket(mesa, "CalleIzq", -kHalfWidth, left.laneFoot.x, left.lanePost.y, side);
     Pocket(mesa, "CalleDer", right.laneFoot.x, kHalfWidth, right.lanePost.y, side);
+    Chevrons(mesa, side);
 
     GameObject& goal = Node(mesa, "Porteria" + std::to_string(number), {0, side * kHalfLength});
     engine::Transform& g = goal.transform();
@@ -208,6 +220,9 @@ PinballTable BuildPinballTable(engine::Scene& scene) {
     auto& track = AddShape(c, "Carril", {0, 0}, ShapeKind::RoundedRect, {2 * (kObstacleRange + 0.75f), 0.34f},
                            look::kTrack, look::kOrderMarking);
     track.cornerRadius = 0.17f;
+    for (const float x : {-1.0f, 1.0f})
+        AddShape(c, "Tope", {x * (kObstacleRange + 0.75f), 0}, ShapeKind::Circle, {0.16f, 0.16f}, look::kRailEdge,
+                 look::kOrderMarking);
 
     GameObject& porteria1 = GoalEnd(m, 1, 1);
     GameObject& porteria2 = GoalEnd(m, 2, -1);

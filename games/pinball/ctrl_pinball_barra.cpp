@@ -12,9 +12,10 @@
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
+#include "frame/palette.hpp"
 #include "games/pinball/ctrl_game_pinball.hpp"
 #include "games/pinball/ctrl_pinball_bola.hpp"
-#include "frame/palette.hpp"
+#include "games/pinball/pinball_table.hpp"
 #include "match/sides.hpp"
 
 namespace duo {
@@ -22,11 +23,6 @@ namespace duo {
 namespace {
 
 constexpr float kToleranciaAngulo = 1e-3f;  // degrees: an end reached up to rounding counts as reached
-
-glm::vec2 Direction(float degrees) {
-    const float rad = glm::radians(degrees);
-    return {std::cos(rad), std::sin(rad)};
-}
 
 }  // namespace
 
@@ -108,7 +104,7 @@ float Ctrl_PinballBarra::DistanciaBola() const {
     if (!ctrlGame || !ctrlGame->bola) return std::numeric_limits<float>::infinity();
     const glm::vec2 pivote = body ? body->position() : glm::vec2(transform().position());
     const float angulo = body ? body->rotation() : 0;
-    const glm::vec2 punta = pivote + Direction(angulo) * (brazoLocal * largo);
+    const glm::vec2 punta = pivote + pinball::Direction(angulo) * (brazoLocal * largo);
     const glm::vec2 bola(ctrlGame->bola->transform().position());
     const glm::vec2 brazo = punta - pivote;
     const float t = std::clamp(glm::dot(bola - pivote, brazo) / glm::dot(brazo, brazo), 0.0f, 1.0f);

@@ -64,8 +64,6 @@ void Ctrl_PinballBola::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::GameObject& area = other.gameObject();
     const bool porteria1 = area.CompareTag("pinball_porteria_1");
     if (!porteria1 && !area.CompareTag("pinball_porteria_2")) return;
-    velMax = 0;
-    if (body) body->SetVelocity({0, 0});
     // The scorer's colour: a ball in goal 1 (the top player's) scores for the bottom player.
     EfectoGol(porteria1 ? palette::kBottom : palette::kTop);
     ctlGame->AddPunto(porteria1 ? 2 : 1);

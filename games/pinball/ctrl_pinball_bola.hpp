@@ -15,7 +15,7 @@
 // Choices, and why:
 // - The pull and the cap are applied every physics step rather than every frame, so they do not depend
 //   on the frame rate; an equal force every step is what the table's 1500 x frame time a frame amounts
-//   to: with the mass of 6, an acceleration of 5 units/s².
+//   to: with the scene's mass of 4.3, an acceleration of 7 units/s².
 // - Its body is fetched on Awake, before any Start, so the controller's first serve can place it.
 #include <glm/glm.hpp>
 

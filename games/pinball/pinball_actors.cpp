@@ -47,11 +47,6 @@ engine::ShapeRenderer& Disc(engine::Transform& parent, const std::string& name, 
     return AddShape(parent, name, at, kind, {diameter, diameter}, color, order);
 }
 
-vec2 Direction(float degrees) {
-    const float rad = glm::radians(degrees);
-    return {std::cos(rad), std::sin(rad)};
-}
-
 // The outline of a tapered capsule along +x (or -x with `sense` -1): a disc of `r0` at the origin and
 // one of `r1` at `length`, joined by their outer tangents.
 std::vector<vec2> CapsuleOutline(float length, float r0, float r1, float sense) {
@@ -82,6 +77,20 @@ engine::Rigidbody2D& KinematicBody(GameObject& object) {
     body.SetGravityScale(0);
     body.SetInterpolate(true);
     return body;
+}
+
+engine::CircleCollider2D& ObstacleShape(GameObject& obstacle, float radius) {
+    auto& circle = obstacle.AddComponent<engine::CircleCollider2D>();
+    circle.SetRadius(radius);
+    return circle;
+}
+
+Ctrl_PinballBumper& ObstacleControl(GameObject& obstacle, engine::Animator& animator, bool esCanon) {
+    auto& ctrl = obstacle.AddComponent<Ctrl_PinballBumper>();
+    ctrl.esCanon = esCanon;
+    ctrl.posXMax = kObstacleRange;
+    ctrl.anim = animator;
+    return ctrl;
 }
 
 void BuildGoalBurst(GameObject& root) {
@@ -191,11 +200,8 @@ Ctrl_PinballBarra& MakePinballFlipper(engine::Transform& mesa, float side, bool 
 
 Ctrl_PinballBumper& MakePinballBumper(engine::Transform& mesa) {
     GameObject& bumper = mesa.gameObject().scene().CreateObject("Bumper", &mesa);
-    bumper.SetTag("pinball_bumper");
     KinematicBody(bumper);
-    auto& disc = bumper.AddComponent<engine::CircleCollider2D>();
-    disc.SetRadius(kBumperRadius);
-    disc.SetMaterial(look::kBumperMaterial);
+    ObstacleShape(bumper, kBumperRadius).SetMaterial(look::kBumperMaterial);
     engine::Transform& t = bumper.transform();
     const float d = 2 * kBumperRadius;
     Disc(t, "Sombra", kShadowOffset, ShapeKind::Circle, d, look::kShadow, look::kOrderShadow);
@@ -219,19 +225,13 @@ Ctrl_PinballBumper& MakePinballBumper(engine::Transform& mesa) {
     animator.AddAnyStateTransition("Toque", {{"toque"}}, true);
     animator.AddTransition("Toque", "Reposo", {}, true, 1);
 
-    auto& ctrl = bumper.AddComponent<Ctrl_PinballBumper>();
-    ctrl.posXMax = kObstacleRange;
-    ctrl.anim = animator;
-    return ctrl;
+    return ObstacleControl(bumper, animator, false);
 }
 
 Ctrl_PinballBumper& MakePinballCannon(engine::Transform& mesa) {
     GameObject& cannon = mesa.gameObject().scene().CreateObject("Canon", &mesa);
-    cannon.SetTag("pinball_canon");
     KinematicBody(cannon);
-    auto& mouth = cannon.AddComponent<engine::CircleCollider2D>();
-    mouth.SetRadius(kCannonMouth);
-    mouth.SetIsTrigger(true);
+    ObstacleShape(cannon, kCannonMouth).SetIsTrigger(true);
     engine::Transform& t = cannon.transform();
     const float d = 2 * kCannonRadius;
     Disc(t, "Sombra", kShadowOffset, ShapeKind::Circle, d, look::kShadow, look::kOrderShadow);
@@ -279,11 +279,7 @@ Ctrl_PinballBumper& MakePinballCannon(engine::Transform& mesa) {
     animator.AddTransition("Carga", "Disparo", {{"llena", engine::AnimatorCondition::Mode::IfNot}});
     animator.AddTransition("Disparo", "Reposo", {}, true, 1);
 
-    auto& ctrl = cannon.AddComponent<Ctrl_PinballBumper>();
-    ctrl.esCanon = true;
-    ctrl.posXMax = kObstacleRange;
-    ctrl.anim = animator;
-    return ctrl;
+    return ObstacleControl(cannon, animator, true);
 }
 
 const engine::PrefabRef& PinballGoalBurst() {

@@ -3,11 +3,11 @@
 // surfaces and look, plus the pictures behind the obstacles' animator triggers and the goal burst.
 //
 // Choices, and why:
-// - The ball weighs 6, which makes the table's pull an acceleration of 5 units/s²: a ball dropped from
-//   the centre line reaches a flipper in about 1.7 s. Its serve speed cap is 12 and grows to at most 24
-//   (twice the serve cap); against that pull a flip at the cap climbs 14 units straight up, twice the
-//   7 from a flipper to the centre line, so every full flip from rest, slanted as flips are, still
-//   clears it.
+// - The ball weighs 4.3, which makes the table's pull an acceleration of 7 units/s²: a ball dropped
+//   from the centre line reaches a flipper in about 1.4 s. Its serve speed cap is 12 and grows to at
+//   most 24 (twice the serve cap); against that pull a flip at the cap climbs over 10 units straight up,
+//   half as much again as the 6.9 from a flipper to the centre line, so every full flip from rest,
+//   slanted as flips are, still clears it (the tests measure the weakest).
 // - Flippers are kinematic: nothing pushes them, and a flip hands the ball the arm's own speed (750
 //   degrees a second, a full swing in under a tenth of a second). They are a tapered capsule: a disc at
 //   the pivot, a smaller one at the tip, and the plate between.

@@ -17,11 +17,6 @@ using namespace testing;
 
 constexpr int kPalancas[] = {AbajoIzq, AbajoDer, ArribaIzq, ArribaDer};
 
-glm::vec2 Direction(float degrees) {
-    const float rad = glm::radians(degrees);
-    return {std::cos(rad), std::sin(rad)};
-}
-
 class PinballFlipperTest : public ::testing::Test {
 protected:
     void Start(ModoJuego modo = ModoJuego::MultiLocal) {
@@ -133,7 +128,7 @@ TEST_F(PinballFlipperTest, AFullFlipFromRestAnywhereOnEveryFlipperCarriesTheBall
         const bool left = palanca == AbajoIzq || palanca == ArribaIzq;
         const float side = top ? 1.0f : -1.0f;
         const glm::vec2 pivot = pinball::PivotOf(side, left);
-        const glm::vec2 arm = Direction(pinball::ArmAngle(side, left, false));
+        const glm::vec2 arm = pinball::Direction(pinball::ArmAngle(side, left, false));
         glm::vec2 up{-arm.y, arm.x};
         if (up.y * side > 0) up = -up;  // towards the playfield
         for (const float along : {0.15f, 0.5f, 0.85f}) {

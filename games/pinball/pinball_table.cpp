@@ -25,11 +25,6 @@ using glm::vec2;
 
 namespace {
 
-vec2 Direction(float degrees) {
-    const float rad = glm::radians(degrees);
-    return {std::cos(rad), std::sin(rad)};
-}
-
 // The block between one flipper's goal pocket and its outlane, for the bottom left flipper: its outline
 // from the outlane's foot up to the lane post, down the guide to the flipper's pivot and down the
 // pocket wall to the end wall.
@@ -177,6 +172,11 @@ GameObject& ServePoint(engine::Transform& mesa, int number, float side) {
 }  // namespace
 
 namespace pinball {
+
+vec2 Direction(float degrees) {
+    const float rad = glm::radians(degrees);
+    return {std::cos(rad), std::sin(rad)};
+}
 
 vec2 PivotOf(float side, bool left) {
     const vec2 bottom{left ? kPivotBottomLeft.x : -kPivotBottomLeft.x, kPivotBottomLeft.y};

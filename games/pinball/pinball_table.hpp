@@ -55,6 +55,8 @@ inline constexpr float kRaisedDegrees = 28;
 
 inline constexpr glm::vec2 kServeBottom{-1.15f, -2.6f};  // the top one is its mirror image
 
+// The unit vector at `degrees` from +x, counter-clockwise.
+glm::vec2 Direction(float degrees);
 // Where a flipper's pivot is: side +1 is the top half; left is the left of the screen.
 glm::vec2 PivotOf(float side, bool left);
 // The arm's world angle (degrees, from +x) at rest and raised.

@@ -3,10 +3,6 @@
 // after the end no flipper answers, flaps or clicks.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
-#include "audio/audio_manager.hpp"
 #include "engine/core/time.hpp"
 #include "games/pinball/pinball_test_rig.hpp"
 
@@ -24,12 +20,6 @@ protected:
         rig.Play(modo);
         ASSERT_TRUE(rig.RunUntilRunning());
     }
-    int FlipperSounds() {
-        const auto& sources = AudioManager::Instance->fxSources_;
-        return static_cast<int>(std::count_if(sources.begin(), sources.end(), [&](const SourceRef& s) {
-            return s && s->clip == rig.game().audioPalanca && s->isPlaying();
-        }));
-    }
     // Runs `seconds` with a finger on every human flipper's quarter, and answers whether any flipper
     // left its rest angle or any flipper sound started.
     bool AnythingFlips(double seconds) {
@@ -41,7 +31,7 @@ protected:
                 const Ctrl_PinballBarra& barra = rig.flipper(palanca);
                 moved = moved || barra.pulsado || barra.anguloAct != barra.anguloIni;
             }
-            moved = moved || FlipperSounds() > 0;
+            moved = moved || PinballRig::SoundsOf(rig.game().audioPalanca) > 0;
         }
         for (const int palanca : kPalancas) rig.TouchUp(1 + palanca);
         rig.RunFrames(1);

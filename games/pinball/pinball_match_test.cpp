@@ -2,11 +2,8 @@
 // and the rules that keep a resting, lingering or escaped ball from holding the match.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
-#include "audio/audio_manager.hpp"
-#include "engine/core/time.hpp"
 #include "engine/render/particle_system.hpp"
 #include "frame/palette.hpp"
 #include "games/pinball/pinball_test_rig.hpp"
@@ -30,14 +27,13 @@ protected:
     bool BallOnServePoint(int jugador) { return glm::length(rig.ballAt() - ServePoint(jugador)) < 0.05f; }
     std::string Obstacle() { return rig.game().DumpSection()["obstacle"]; }
     bool BallShown() { return rig.ball().gameObject().activeSelf(); }
-    int SoundsOf(const engine::AudioClipRef& clip) {
-        const auto& sources = AudioManager::Instance->fxSources_;
-        return static_cast<int>(std::count_if(sources.begin(), sources.end(), [&](const SourceRef& s) {
-            return s && s->clip == clip && s->isPlaying();
-        }));
+    // The ball held at a point where nothing touches it, for `seconds` of play.
+    void HoldBall(glm::vec2 at, double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 30) {
+            rig.PlaceBall(at);
+            rig.RunFrames(1);
+        }
     }
-    // A ball resting where nothing touches it: held still in the middle of the bottom half.
-    void HoldBallStill(glm::vec2 at) { rig.PlaceBall(at); }
 
     PinballRig rig;
 };
@@ -91,7 +87,7 @@ TEST_F(PinballMatchTest, AGoalScoresForTheOtherPlayerWhoThenWaitsWhileTheConcedi
         EXPECT_EQ(dump["bottom"], c.abajo);
         EXPECT_FALSE(rig.game().iniciado());
         EXPECT_FALSE(BallShown());
-        EXPECT_GT(SoundsOf(gol), 0);
+        EXPECT_GT(PinballRig::SoundsOf(gol), 0);
         const auto bursts = rig.engine().FindComponents<engine::ParticleSystem>();
         ASSERT_FALSE(bursts.empty());
         EXPECT_EQ(bursts.back()->startColor, c.burst);
@@ -119,14 +115,14 @@ TEST_F(PinballMatchTest, TheObstacleIsTheBumperOnEvenTotalsAndTheCannonOnOddOnes
 TEST_F(PinballMatchTest, TheSpeedCapStartsAtTheServeCapGrowsATenthASecondAndStopsAtTwiceTheServeCap) {
     Start();
     Ctrl_PinballBola& ball = rig.ball();
+    EXPECT_TRUE(rig.ballBody().bullet());  // swept against everything: no kick carries it through a wall
     EXPECT_EQ(ball.velMax, ball.velMaxIni);
     ball.velMaxTope = 1e9f;  // the growth alone first
-    HoldBallStill({2.5f, -3});
-    rig.RunSeconds(1);
+    HoldBall({2.5f, -3}, 1);
     EXPECT_NEAR(ball.velMax, ball.velMaxIni + 0.1f, 0.01f);
     ball.velMaxTope = 2 * ball.velMaxIni;
     ball.velMax = 2 * ball.velMaxIni - 0.05f;
-    rig.RunSeconds(1);
+    HoldBall({2.5f, -3}, 1);
     EXPECT_EQ(ball.velMax, 2 * ball.velMaxIni);
     rig.PlaceBall({0, -3}, {0, -100});  // far faster than anything on the table
     rig.RunFrames(1);

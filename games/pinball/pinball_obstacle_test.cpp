@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "audio/audio_manager.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/time.hpp"
 #include "games/pinball/pinball_test_rig.hpp"
@@ -73,10 +72,7 @@ TEST_F(PinballObstacleTest, TheBumperKicksTheBallOffFasterThanItCameWithItsSound
         },
         0.5));
     EXPECT_GT(-rig.ball().Velocidad().y, in);
-    const auto& sources = AudioManager::Instance->fxSources_;
-    EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [&](const SourceRef& s) {
-        return s && s->clip == rig.game().audioBumper && s->isPlaying();
-    }));
+    EXPECT_GT(PinballRig::SoundsOf(rig.game().audioBumper), 0);
     EXPECT_TRUE(bumper.anim->IsInState("Toque"));
 }
 

@@ -2,7 +2,11 @@
 // For the game's tests: the application frame with the pinball scene registered, and the moves a test
 // makes on the table (the ball placed, a flipper's quarter of the screen touched, a ball put into a
 // goal).
+#include <algorithm>
+
 #include <glm/glm.hpp>
+
+#include "audio/audio_manager.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -51,6 +55,13 @@ public:
         const bool left = palanca == AbajoIzq || palanca == ArribaIzq;
         const bool top = palanca >= ArribaIzq;
         return {left ? 270.0f : 810.0f, top ? 1440.0f : 480.0f};
+    }
+    // How many effect sources are playing this clip now.
+    static int SoundsOf(const engine::AudioClipRef& clip) {
+        const auto& sources = AudioManager::Instance->fxSources_;
+        return static_cast<int>(std::count_if(sources.begin(), sources.end(), [&](const SourceRef& s) {
+            return s && s->clip == clip && s->isPlaying();
+        }));
     }
     static glm::vec2 ScreenOf(glm::vec2 world) {
         return glm::vec2(engine::Camera::main()->WorldToScreenPoint({world, 0}));

@@ -1,10 +1,10 @@
 #pragma once
 // Ctrl_GamePinball: the pinball match. Player 1 is the top player (the computer in Solo), player 2 the
-// bottom one; goal 1 is player 1's goal. A ball in a player's goal scores for the other player and
-// leaves the table; 1.5 s of play later the player who conceded serves, with no countdown: the ball
-// drops from the server's serve point onto the server's own flipper. Once a player has puntosMax (5)
-// points, that wait ends the match instead, and the end window opens at once (tEsperaFin 0: the wait
-// has passed). No tune.
+// bottom one (their points are the base's top and bottom points); goal 1 is player 1's goal. A ball in
+// a player's goal scores for the other player and leaves the table; 1.5 s of play later the player who
+// conceded serves, with no countdown: the ball drops from the server's serve point onto the server's
+// own flipper. Once a player has puntosMax (5) points, that wait ends the match instead, and the end
+// window opens at once (tEsperaFin 0: the wait has passed). No tune.
 //
 // Lifecycle: Preparar shows 0 to 0 and takes the ball off the table; the countdown's end
 // (IniciarJuego) serves from a side drawn at random. At every serve the obstacle on the centre line
@@ -40,7 +40,6 @@ public:
 
     engine::Ref<Ctrl_PinballBola> bola;
     engine::Ref<engine::GameObject> goPosIniP1, goPosIniP2;
-    engine::Ref<engine::GameObject> goCentro;
     engine::Ref<Ctrl_PinballBumper> goBumper, goCanon;
     engine::Ref<Ctrl_PinballBarra> barras[4];
     engine::AudioClipRef audioGol, audioBumper, audioPalanca, audioSaque;
@@ -56,8 +55,6 @@ public:
     void SonidoBumper();
     // The match runs and the ball is on the table: flippers answer only now.
     bool BolaEnJuego() const;
-    int puntosP1() const { return PuntosArriba(); }
-    int puntosP2() const { return PuntosAbajo(); }
     // The obstacle shown: the cannon or the bumper.
     const Ctrl_PinballBumper* Obstaculo() const;
 

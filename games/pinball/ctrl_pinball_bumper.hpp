@@ -18,6 +18,8 @@
 //   of play: the ball starts at rest and gets fuerzaDisparo along the barrel as a force for one step
 //   (DispararBola). The shot comes from this timed sequence, never from the picture, so no clip that
 //   restarts can lose it; after a shot the cannon takes no ball for tRecarga, so the ball leaves it.
+//   The shot follows the barrel rather than a fresh random angle: the barrel turns slowly and the hold
+//   is drawn, so the shot is as hard to foresee at the catch, but a player sees it coming.
 #include <glm/glm.hpp>
 
 #include "engine/core/component.hpp"

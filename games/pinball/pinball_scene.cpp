@@ -67,7 +67,6 @@ void BuildPinballScene(engine::Scene& scene) {
     game.goCanon = *obstaculos[1];
     game.goPosIniP1 = table.saque1;
     game.goPosIniP2 = table.saque2;
-    game.goCentro = table.centro;
     game.tEsperaFin = 0;  // the wait before the end check has passed already
     game.audioGol = PinballSounds::Gol();
     game.audioBumper = PinballSounds::Bumper();

@@ -8,7 +8,7 @@
 //   guide (the inlane, 35 degrees, steeper than the flipper at rest) runs down onto the pivot of each
 //   flipper, so a ball that comes down onto it rolls onto the flipper; between the flipper tips lies the
 //   drain, 0.72 across at rest (1.2 ball widths), and behind it the goal pocket.
-// - Beside each guide, along the side wall, an outlane 0.8 wide runs straight down into the goal, with a
+// - Beside each guide, along the side wall, an outlane 0.95 wide runs straight down into the goal, with a
 //   rubber post at its mouth that sends a ball one way or the other. Without the outlanes every ball
 //   ends up on a flipper, and two players who flip on reflex kept one rally going for minutes; with them
 //   a ball that runs down a side wall is lost, as on any table, and a rally lasts seconds to tens of

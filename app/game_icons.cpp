@@ -16,17 +16,6 @@ using glm::vec2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-void Pinball(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x3a0ca3));
-    const vec2 left[4] = {{-0.32f, -0.22f}, {-0.05f, -0.32f}, {-0.05f, -0.27f}, {-0.32f, -0.15f}};
-    const vec2 right[4] = {{0.32f, -0.22f}, {0.32f, -0.15f}, {0.05f, -0.27f}, {0.05f, -0.32f}};
-    p.Polygon(left, palette::kBottom);
-    p.Polygon(right, palette::kBottom);
-    p.Circle({-0.15f, 0.2f}, 0.09f, palette::kAccent);
-    p.Circle({0.18f, 0.12f}, 0.07f, Color::Hex(0x4cc9f0));
-    p.Circle({0.05f, -0.05f}, 0.07f, icon::kWhite);
-}
-
 void Camellos(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0xf4a261));
     p.Rect({0, -0.3f}, {1, 0.12f}, Color::Hex(0xe9c46a), 0);
@@ -111,9 +100,9 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Pinball, Pinball}, {Juego::Camellos, Camellos},  {Juego::Hipopotamos, Hipopotamos},
-                    {Juego::Ninjas, Ninjas},   {Juego::Basket, Basket},      {Juego::Jetpack, Jetpack},
-                    {Juego::Tortuga, Tortuga}, {Juego::Slingpuck, Slingpuck}};
+    } kPlanned[] = {{Juego::Camellos, Camellos},  {Juego::Hipopotamos, Hipopotamos}, {Juego::Ninjas, Ninjas},
+                    {Juego::Basket, Basket},      {Juego::Jetpack, Jetpack},         {Juego::Tortuga, Tortuga},
+                    {Juego::Slingpuck, Slingpuck}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
     return nullptr;

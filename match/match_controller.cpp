@@ -44,10 +44,7 @@ void MatchController::ComprobarTutorialVisto() {
 }
 
 void MatchController::TutorialVisto() {
-    if (audio_cancion) {
-        asMusica = PlayEffect(audio_cancion);
-        if (engine::AudioSource* tune = asMusica.get()) tune->loop = true;
-    }
+    if (audio_cancion) asMusica = PlayTune(audio_cancion);
     MostrarCuentaAtras();
 }
 

@@ -43,8 +43,6 @@ protected:
         const fs::path log = folder / "output.txt";
         const pid_t child = ::fork();
         if (child == 0) {
-            // Relative paths of a script (its dumps) land in the run's folder.
-            if (::chdir(folder.c_str()) != 0) ::_exit(126);
             const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(out, STDOUT_FILENO);
             ::dup2(out, STDERR_FILENO);
@@ -83,9 +81,9 @@ protected:
 TEST_F(ScriptedRunTest, HeadlessRunSavesAScreenshotAndAStateDump) {
     std::ofstream(folder / "data" / "analytics.jsonl")
         << "{\"event\":\"app_open\"}\n{\"event\":\"game_start\",\"game\":3}\n";
-    const fs::path dump = folder / "dumps" / "state.json";
+    const fs::path dump = folder / "shots" / "dumps" / "state.json";  // beside the screenshots
     const fs::path script =
-        WriteScript("# the first screen\n0.5 screenshot menu/first.png\n1.0 dump " + dump.string() + "\n1.1 quit\n");
+        WriteScript("# the first screen\n0.5 screenshot menu/first.png\n1.0 dump dumps/state.json\n1.1 quit\n");
     const RunResult run = Run(Headless(script));
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -107,8 +105,8 @@ TEST_F(ScriptedRunTest, HeadlessRunSavesAScreenshotAndAStateDump) {
 }
 
 TEST_F(ScriptedRunTest, BadScriptLineStopsTheRunBeforeAnythingRuns) {
-    const fs::path dump = folder / "state.json";
-    const RunResult run = Run(Headless(WriteScript("0 dump " + dump.string() + "\n\n0.5 tapp 10 10\n")));
+    const fs::path dump = folder / "shots" / "state.json";
+    const RunResult run = Run(Headless(WriteScript("0 dump state.json\n\n0.5 tapp 10 10\n")));
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("run.txt:3: unknown verb 'tapp'"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(dump));
@@ -151,8 +149,8 @@ TEST_F(ScriptedRunTest, BadOptionsExitWithCode2) {
 TEST_F(ScriptedRunTest, PipesNamedLikeTheDataFilesNeitherBlockTheRunNorAreReplaced) {
     const std::vector<std::string> names{"settings.json", "duo-arcade.log", "analytics.jsonl", "remote_config.json"};
     for (const std::string& name : names) ASSERT_EQ(::mkfifo((folder / "data" / name).c_str(), 0644), 0) << name;
-    const fs::path dump = folder / "state.json";  // the dump reads the analytics log
-    const RunResult run = Run(Headless(WriteScript("2 dump " + dump.string() + "\n")), 120);
+    const fs::path dump = folder / "shots" / "state.json";  // the dump reads the analytics log
+    const RunResult run = Run(Headless(WriteScript("2 dump state.json\n")), 120);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(fs::exists(dump));
     const auto said = [&run](const std::string& name) {
@@ -200,7 +198,7 @@ TEST_P(KeysMatchTest, ReachesTheEndWindowAndGoesHome) {
              (folder / "data").string(), "--screenshot-dir", (folder / "shots").string(), "--script", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto dump = [&](const std::string& which) {
-        std::ifstream in(folder / (std::string(match.dumps) + "_multi_keys_" + which + ".json"));
+        std::ifstream in(folder / "shots" / (std::string(match.dumps) + "_multi_keys_" + which + ".json"));
         return nlohmann::json::parse(in, nullptr, false);
     };
     const nlohmann::json end = dump("end");

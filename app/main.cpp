@@ -197,7 +197,7 @@ int Play(const PlayerOptions& options, std::optional<Script> script, Clock::time
 
     if (options.headless) {
         if (auto target = engine::RenderTarget::CreateSoftware(kHeadlessWidth, kHeadlessHeight))
-            engine::InstallRenderer(engine, std::move(target));
+            engine::InstallRenderer(engine, std::move(target), engine::DrawPolicy::OnlyScreenshots);
         ScriptPlayer* player = StartGame(engine, options, std::move(script));
         // No SDL here to turn Ctrl-C into a quit: end the run cleanly, settings saved.
         std::signal(SIGINT, OnInterrupt);

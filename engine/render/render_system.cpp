@@ -10,8 +10,8 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderTarget> target)
-    : engine_(engine), target_(std::move(target)), text_(*target_, AssetsFolder() / "fonts") {
+RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderTarget> target, DrawPolicy policy)
+    : engine_(engine), target_(std::move(target)), policy_(policy), text_(*target_, AssetsFolder() / "fonts") {
     engine_.AddFrameSystem(*this);
 }
 
@@ -50,6 +50,11 @@ void RenderSystem::BuildFrame() {
 }
 
 void RenderSystem::Render() {
+    if (policy_ == DrawPolicy::OnlyScreenshots && pendingShots_.empty()) return;
+    DrawFrame();
+}
+
+void RenderSystem::DrawFrame() {
     BuildFrame();
     const Camera* camera = Camera::main();
     target_->Draw(list_, camera ? camera->backgroundColor : Color::Hex(0x1b1f2a));
@@ -60,8 +65,8 @@ void RenderSystem::Render() {
     ++framesDrawn_;
 }
 
-RenderSystem& InstallRenderer(Engine& engine, std::unique_ptr<RenderTarget> target) {
-    RenderSystem& system = engine.Provide(std::make_unique<RenderSystem>(engine, std::move(target)));
+RenderSystem& InstallRenderer(Engine& engine, std::unique_ptr<RenderTarget> target, DrawPolicy policy) {
+    RenderSystem& system = engine.Provide(std::make_unique<RenderSystem>(engine, std::move(target), policy));
     Application::Services().SetScreenshotTaker([&system](const std::filesystem::path& file) {
         system.RequestScreenshot(file);
         return true;

@@ -2,6 +2,10 @@
 // RenderSystem: draws the frame (world renderers, then the screen layers) into the installed render
 // target in the Render phase, and saves screenshots. Without it (plain tests), nothing is drawn and the
 // scenes behave the same.
+//
+// A window draws every frame. A headless run has nobody looking, so it may draw only the frames whose
+// screenshot was requested: nothing in the game reads pixels, so a screenshot comes out the same either
+// way, and the run goes at the speed of its logic.
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -15,12 +19,19 @@ namespace engine {
 
 class Engine;
 
+enum class DrawPolicy {
+    EveryFrame,       // a window, and tests that look at the last frame
+    OnlyScreenshots,  // headless runs: a frame is drawn only when a screenshot of it is due
+};
+
 class RenderSystem : public EngineService, public FrameSystem {
 public:
-    RenderSystem(Engine& engine, std::unique_ptr<RenderTarget> target);
+    RenderSystem(Engine& engine, std::unique_ptr<RenderTarget> target, DrawPolicy policy = DrawPolicy::EveryFrame);
     ~RenderSystem() override;
 
     void Render() override;
+    // Builds and draws the frame now, whatever the policy (benchmarks time this).
+    void DrawFrame();
     // Saved right after the next frame is drawn.
     void RequestScreenshot(const std::filesystem::path& file) { pendingShots_.push_back(file); }
     // Saves the frame drawn last; a software target keeps it, a window must use RequestScreenshot.
@@ -36,6 +47,7 @@ private:
 
     Engine& engine_;
     std::unique_ptr<RenderTarget> target_;
+    DrawPolicy policy_;
     TextRenderer text_;
     DrawList list_;
     std::vector<std::filesystem::path> pendingShots_;
@@ -43,6 +55,7 @@ private:
 };
 
 // Puts a render target under the engine (and gives the app services their screenshot taker).
-RenderSystem& InstallRenderer(Engine& engine, std::unique_ptr<RenderTarget> target);
+RenderSystem& InstallRenderer(Engine& engine, std::unique_ptr<RenderTarget> target,
+                              DrawPolicy policy = DrawPolicy::EveryFrame);
 
 }  // namespace engine

@@ -81,6 +81,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     std::uint64_t awakeFrame_ = 0;
+    std::size_t liveIndex_ = 0;  // its place in the engine's list of live components, once awoken
     std::vector<Routine*> routines_;
 };
 

@@ -137,6 +137,7 @@ void Engine::ActivateComponent(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         c.awakeFrame_ = clock_.frameCount;
+        c.liveIndex_ = live_.size();
         live_.push_back(&c);
         c.Awake();
         if (c.destroyed_ || !c.owner_->activeInHierarchy()) return;
@@ -231,7 +232,12 @@ void Engine::EndComponent(Component& c) {
     if (c.awoken_) c.OnDestroy();
     c.EndLife();
     if (c.pendingAwake_) c.pendingAwake_ = false;
-    std::replace(live_.begin(), live_.end(), &c, static_cast<Component*>(nullptr));
+    // Its own slot, found at once: a search of the list for every component made unloading a big scene
+    // quadratic.
+    if (c.awoken_) {
+        assert(live_[c.liveIndex_] == &c);
+        live_[c.liveIndex_] = nullptr;
+    }
 }
 
 void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components) {
@@ -271,7 +277,15 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
     persistentScene_->RemoveDestroyed();
 }
 
-void Engine::CompactLive() { std::erase(live_, nullptr); }
+void Engine::CompactLive() {
+    std::size_t kept = 0;
+    for (Component* c : live_) {
+        if (!c) continue;
+        c->liveIndex_ = kept;
+        live_[kept++] = c;
+    }
+    live_.resize(kept);
+}
 
 // --- scenes ------------------------------------------------------------------------------------------
 

@@ -56,8 +56,11 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class RenderRegistry;
+
     MaterialPropertyBlock block_;
     std::uint64_t creationOrder_ = 0;
+    std::size_t registrySlot_ = 0;  // its place in the registry while enabled
 };
 
 }  // namespace engine

@@ -11,15 +11,34 @@
 
 namespace duo {
 
+namespace {
+
+struct GameScene {
+    const char* name;
+    void (*build)(engine::Scene&);
+};
+
+constexpr GameScene kGameScenes[] = {
+    {"Scenes/Hockey", BuildHockeyScene},
+    {"Scenes/Sumo_3D", BuildSumoScene},
+    {"Scenes/Pingpong", BuildPingPongScene},
+    {"Scenes/MagicBox_3D", BuildMagicBoxScene},
+};
+
+}  // namespace
+
 void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kSplashScene, BuildSplashScene);
     engine.RegisterScene(kMenuScene, BuildMenuScene);
-    engine.RegisterScene("Scenes/Hockey", BuildHockeyScene);
-    engine.RegisterScene("Scenes/Sumo_3D", BuildSumoScene);
-    engine.RegisterScene("Scenes/Pingpong", BuildPingPongScene);
-    engine.RegisterScene("Scenes/MagicBox_3D", BuildMagicBoxScene);
+    for (const GameScene& game : kGameScenes) engine.RegisterScene(game.name, game.build);
     engine.RegisterScene("Scenes/TestMatch", BuildTestMatchScene);
     engine.RegisterScene("Scenes/Gallery", BuildGalleryScene);
+}
+
+std::vector<std::string> RegisteredGameScenes() {
+    std::vector<std::string> names;
+    for (const GameScene& game : kGameScenes) names.emplace_back(game.name);
+    return names;
 }
 
 }  // namespace duo

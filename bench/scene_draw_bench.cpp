@@ -6,14 +6,14 @@
 
 #include "app/scenes.hpp"
 #include "frame/scene_names.hpp"
-#include "headless_game.hpp"
+#include "app/headless_game.hpp"
 
 namespace {
 
 constexpr double kIntoTheMatch = 6;  // past the countdown, the pieces moving
 
 void DrawScene(benchmark::State& state, const std::string& scene) {
-    duo::bench::HeadlessGame game(scene, engine::DrawPolicy::EveryFrame);
+    duo::HeadlessGame game(scene, engine::DrawPolicy::EveryFrame);
     game.rig().RunSeconds(kIntoTheMatch);
     for (auto _ : state) game.renderer().DrawFrame();
     state.counters["triangles"] = static_cast<double>(game.renderer().lastFrame().indices().size() / 3);

@@ -6,25 +6,24 @@
 #include <chrono>
 
 #include "app/scenes.hpp"
-#include "headless_game.hpp"
+#include "app/headless_game.hpp"
 
 namespace {
 
 constexpr double kSimulatedSeconds = 120;
 
+// Timed by hand: only the run itself, not the boot and the unload around it.
 void SoloRun(benchmark::State& state, const std::string& scene) {
     double simulated = 0, wall = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        duo::bench::HeadlessGame game(scene, engine::DrawPolicy::OnlyScreenshots);
-        state.ResumeTiming();
+        duo::HeadlessGame game(scene, engine::DrawPolicy::OnlyScreenshots);
         const auto start = std::chrono::steady_clock::now();
         game.rig().RunSeconds(kSimulatedSeconds);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        wall += seconds;
         simulated += kSimulatedSeconds;
-        state.PauseTiming();  // the unload is not part of the run
     }
-    state.ResumeTiming();
     state.counters["x_realtime"] = simulated / wall;
 }
 
@@ -34,6 +33,7 @@ int main(int argc, char** argv) {
     for (const std::string& scene : duo::RegisteredGameScenes())
         benchmark::RegisterBenchmark(("SoloRun/" + scene).c_str(), SoloRun, scene)
             ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
             ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

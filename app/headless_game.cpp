@@ -1,4 +1,4 @@
-#include "headless_game.hpp"
+#include "app/headless_game.hpp"
 
 #include "app/scenes.hpp"
 #include "engine/platform/launch_options.hpp"
@@ -6,7 +6,7 @@
 #include "frame/ctrl_tutorial.hpp"
 #include "frame/juego.hpp"
 
-namespace duo::bench {
+namespace duo {
 namespace {
 constexpr int kWidth = 540;  // the headless program's screen
 constexpr int kHeight = 960;
@@ -23,4 +23,4 @@ HeadlessGame::HeadlessGame(const std::string& scene, engine::DrawPolicy policy) 
     if (scene != kFirstScene) rig_.LoadScene(scene);
 }
 
-}  // namespace duo::bench
+}  // namespace duo

@@ -1,13 +1,13 @@
 #pragma once
-// HeadlessGame: the player program booted headless on a scene, as `--headless --scene NAME --mode solo`
-// boots it (the first scene, then the named one), every tutorial already seen so that a game goes straight
-// to play, the human idle. For the benchmarks that measure whole scenes.
+// HeadlessGame: the player program booted headless on a scene, in-process, as `--headless --scene NAME
+// --mode solo` boots it (the first scene, then the named one), every tutorial already seen so that a
+// game goes straight to play, the human idle. For the tests and benchmarks of whole scenes.
 #include <string>
 
 #include "engine/render/render_system.hpp"
 #include "engine/testing/test_rig.hpp"
 
-namespace duo::bench {
+namespace duo {
 
 class HeadlessGame {
 public:
@@ -21,4 +21,4 @@ private:
     engine::RenderSystem* renderer_ = nullptr;
 };
 
-}  // namespace duo::bench
+}  // namespace duo

@@ -143,7 +143,7 @@ void DrawList::Clear() {
 }
 
 DrawBatch& DrawList::BatchFor(TextureId texture) {
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().isRect)
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().isRect || batches_.back().isCopy)
     {
         DrawBatch batch;
         batch.texture = texture;
@@ -300,6 +300,21 @@ void DrawList::AddPolyline(std::span<const glm::vec2> line, float width, const C
             indices.insert(indices.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
     }
     AddTriangles(vertices, indices);
+}
+
+void DrawList::AddCopy(glm::vec2 min, glm::vec2 max, TextureId texture, const Color& tint, glm::vec2 uvMin,
+                       glm::vec2 uvMax, bool opaque) {
+    DrawBatch copy;
+    copy.isCopy = true;
+    copy.opaque = opaque;
+    copy.texture = texture;
+    copy.rectMin = min;
+    copy.rectMax = max;
+    copy.rectColor = tint;
+    copy.uvMin = uvMin;
+    copy.uvMax = uvMax;
+    copy.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    batches_.push_back(copy);
 }
 
 void DrawList::AddTexturedQuad(const glm::vec2 corners[4], TextureId texture, const Color& tint, glm::vec2 uvMin,

@@ -11,7 +11,12 @@
 namespace engine {
 
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderTarget> target, DrawPolicy policy)
-    : engine_(engine), target_(std::move(target)), policy_(policy), text_(*target_, AssetsFolder() / "fonts") {
+    : engine_(engine),
+      target_(std::move(target)),
+      policy_(policy),
+      text_(*target_, AssetsFolder() / "fonts"),
+      staticLayers_(*target_),
+      pictures_(*target_) {
     engine_.AddFrameSystem(*this);
 }
 
@@ -21,7 +26,7 @@ void RenderSystem::BuildFrame() {
     list_.Clear();
     RenderRegistry& registry = engine_.Service<RenderRegistry>();
     const Camera* camera = Camera::main();
-    RenderContext context{list_, camera, &text_, target_->pixelScale()};
+    RenderContext context{list_, camera, &text_, target_->pixelScale(), &pictures_};
 
     if (camera) {
         struct Entry {
@@ -37,7 +42,10 @@ void RenderSystem::BuildFrame() {
             if (a.depth != b.depth) return a.depth > b.depth;
             return a.renderer->creationOrder() < b.renderer->creationOrder();
         });
-        for (const Entry& e : order) e.renderer->Draw(context);
+        std::vector<Renderer*> renderers;
+        renderers.reserve(order.size());
+        for (const Entry& e : order) renderers.push_back(e.renderer);
+        DrawWorld(renderers, *camera, context);
     }
 
     std::vector<ScreenLayer*> layers = registry.layers();
@@ -47,6 +55,23 @@ void RenderSystem::BuildFrame() {
         list_.ClearClip();
         layer->DrawLayer(context);
     }
+}
+
+void RenderSystem::DrawWorld(const std::vector<Renderer*>& order, const Camera& camera, RenderContext& context) {
+    std::size_t layer = 0;
+    for (std::size_t i = 0; i < order.size();) {
+        if (!order[i]->staticLayer) {
+            order[i++]->Draw(context);
+            continue;
+        }
+        std::size_t end = i;
+        while (end < order.size() && order[end]->staticLayer) ++end;
+        const std::span<Renderer* const> run(order.data() + i, end - i);
+        if (!staticLayers_.Copy(layer++, run, i == 0, camera, context))
+            for (Renderer* renderer : run) renderer->Draw(context);
+        i = end;
+    }
+    staticLayers_.Keep(layer);
 }
 
 void RenderSystem::Render() {
@@ -62,6 +87,7 @@ void RenderSystem::DrawFrame() {
     pendingShots_.clear();
     target_->Present();
     text_.EndFrame();
+    pictures_.EndFrame();
     ++framesDrawn_;
 }
 

@@ -12,12 +12,17 @@
 
 #include "engine/core/frame_system.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/picture_cache.hpp"
+#include "engine/render/static_layers.hpp"
 #include "engine/render/render_target.hpp"
 #include "engine/render/text_renderer.hpp"
 
 namespace engine {
 
+class Camera;
 class Engine;
+class Renderer;
+struct RenderContext;
 
 enum class DrawPolicy {
     EveryFrame,       // a window, and tests that look at the last frame
@@ -44,6 +49,8 @@ public:
 
 private:
     void BuildFrame();
+    // Draws the world's renderers in order, each run of static ones as a copy of its layer.
+    void DrawWorld(const std::vector<Renderer*>& order, const Camera& camera, RenderContext& context);
 
     Engine& engine_;
     std::unique_ptr<RenderTarget> target_;
@@ -51,6 +58,8 @@ private:
     TextRenderer text_;
     DrawList list_;
     std::vector<std::filesystem::path> pendingShots_;
+    StaticLayers staticLayers_;
+    PictureCache pictures_;
     std::uint64_t framesDrawn_ = 0;
 };
 

@@ -61,6 +61,7 @@ engine::ShapeRenderer& Placa(engine::Transform& parent, const std::string& name,
     forma.outlineColor = borde;
     forma.outlineWidth = 10;
     forma.sortingOrder = orden;
+    forma.staticLayer = true;
     return forma;
 }
 
@@ -127,6 +128,7 @@ void BuildMagicBoxScene(engine::Scene& scene) {
     franja.cornerRadius = 0.5f;
     franja.color = magic_palette::kFranjaCentro;
     franja.sortingOrder = -3;
+    franja.staticLayer = true;
 
     GameObject& juego = scene.CreateObject("MagicBox");
     auto& match = juego.AddComponent<Ctrl_GameMagic>();

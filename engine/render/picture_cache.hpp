@@ -26,15 +26,19 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    // The texture of `picture` (kept alive while cached) at `pixels`; 0 when none can be made.
-    TextureId Get(const std::shared_ptr<const void>& picture, glm::ivec2 pixels, const Paint& paint);
+    struct Picture {
+        TextureId texture = 0;  // 0 when none can be made
+        bool opaque = false;    // it covers every pixel: copies need no blending
+    };
+    // The texture of `picture` (kept alive while cached) at `pixels`.
+    Picture Get(const std::shared_ptr<const void>& picture, glm::ivec2 pixels, const Paint& paint);
     // Call once a frame drawn: frees the pictures that have not been shown lately.
     void EndFrame();
 
 private:
     struct Entry {
         std::shared_ptr<const void> picture;
-        TextureId texture;
+        Picture texture;
         std::uint64_t lastUsed;
     };
     using Key = std::tuple<const void*, int, int>;

@@ -128,16 +128,16 @@ void RenderTarget::DrawLayer(TextureId layer, const DrawList& list, std::optiona
 
 TextureId RenderTarget::CreatePaintTexture(glm::ivec2 pixels) { return CreateTargetTexture(pixels); }
 
-void RenderTarget::DrawInto(TextureId texture, const DrawList& list, const Letterbox& box) {
+bool RenderTarget::DrawInto(TextureId texture, const DrawList& list, const Letterbox& box) {
     auto it = textures_.find(texture);
-    if (it != textures_.end()) DrawStraight(it->second, list, box);
+    return it != textures_.end() && DrawStraight(it->second, list, box);
 }
 
 // Blending onto nothing leaves every colour multiplied by its coverage (premultiplied), which a blended
 // copy would multiply again, darkening every edge: the colours are divided back by their alpha. The
 // copy then gives what drawing the shapes in place gives, overlaps included, up to a level of rounding.
-void RenderTarget::DrawStraight(SDL_Texture* texture, const DrawList& list, const Letterbox& box) {
-    if (SDL_SetRenderTarget(renderer_, texture) != 0) return;
+bool RenderTarget::DrawStraight(SDL_Texture* texture, const DrawList& list, const Letterbox& box) {
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) return false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderClear(renderer_);
@@ -148,9 +148,12 @@ void RenderTarget::DrawStraight(SDL_Texture* texture, const DrawList& list, cons
     SDL_QueryTexture(texture, &format, nullptr, &width, &height);
     std::vector<Uint8> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     const int pitch = width * 4;
+    bool covered = false;
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0) {
+        covered = true;
         for (std::size_t i = 0; i < pixels.size(); i += 4) {
             const unsigned alpha = pixels[i + 3];
+            covered = covered && alpha == 255;
             if (alpha == 0 || alpha == 255) continue;
             for (std::size_t c = 0; c < 3; ++c)
                 pixels[i + c] = static_cast<Uint8>(std::min(255u, (pixels[i + c] * 255u + alpha / 2) / alpha));
@@ -161,6 +164,7 @@ void RenderTarget::DrawStraight(SDL_Texture* texture, const DrawList& list, cons
             SDL_UpdateTexture(texture, nullptr, converted.data(), pitch);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
+    return covered;
 }
 
 TextureId RenderTarget::CreateTargetTexture(glm::ivec2 pixels) {

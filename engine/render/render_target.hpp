@@ -45,8 +45,9 @@ public:
     // A texture of the given pixel size to paint a picture into (DrawInto), 0 when it cannot be made.
     TextureId CreatePaintTexture(glm::ivec2 pixels);
     // Draws the list into the texture over nothing (straight alpha, as a layer) through `box`, which
-    // maps the list's coordinates to the texture's pixels.
-    void DrawInto(TextureId texture, const DrawList& list, const Letterbox& box);
+    // maps the list's coordinates to the texture's pixels; answers whether it covered every pixel
+    // (then a copy of it may be opaque).
+    bool DrawInto(TextureId texture, const DrawList& list, const Letterbox& box);
     // Saves what was last drawn (call before Present on a window) as a PNG file.
     bool SavePng(const std::filesystem::path& file);
 
@@ -65,7 +66,7 @@ private:
     void Copy(const DrawBatch& copy, const Letterbox& box);
     TextureId CreateTargetTexture(glm::ivec2 pixels);
     // Into the texture (SDL_Texture*) set as the render target, over nothing.
-    void DrawStraight(SDL_Texture* texture, const DrawList& list, const Letterbox& box);
+    bool DrawStraight(SDL_Texture* texture, const DrawList& list, const Letterbox& box);
     void FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Color& color);
     void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
 

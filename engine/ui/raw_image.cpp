@@ -54,10 +54,12 @@ bool RawImage::CopyTiles(RenderContext& context, const Affine2& map, glm::vec2 t
     const std::optional<glm::ivec2> pixels = UprightTilePixels(map, tile, context.pixelScale);
     if (!pixels) return false;
     const SpriteRef sprite = texture;
-    const TextureId picture = context.pictures->Get(sprite, *pixels, [&sprite](DrawList& list, glm::vec2 extent) {
+    const PictureCache::Picture picture = context.pictures->Get(sprite, *pixels, [&sprite](DrawList& list, glm::vec2 extent) {
         sprite->Draw(list, Affine2(1), {0, 0}, extent, Color::White());
     });
-    if (!picture) return false;
+    if (!picture.texture) return false;
+    // An opaque picture with an opaque tint covers what is below, without blending.
+    const bool opaque = picture.opaque && tint.a >= 1;
     const glm::vec2 lo = rectMin(), hi = rectMax();
     const float startU = std::floor(uvRect.x), startV = std::floor(uvRect.y);
     for (float v = startV; v < uvRect.y + uvRect.w; v += 1) {
@@ -67,8 +69,8 @@ bool RawImage::CopyTiles(RenderContext& context, const Affine2& map, glm::vec2 t
             if (shownHi.x <= shownLo.x || shownHi.y <= shownLo.y) continue;
             // The part shown, in the texture's coordinates (rows top to bottom).
             const glm::vec2 from = (shownLo - tileLo) / tile, to = (shownHi - tileLo) / tile;
-            context.list.AddCopy(Apply(map, shownLo), Apply(map, shownHi), picture, tint, {from.x, 1 - to.y},
-                                 {to.x, 1 - from.y});
+            context.list.AddCopy(Apply(map, shownLo), Apply(map, shownHi), picture.texture, tint, {from.x, 1 - to.y},
+                                 {to.x, 1 - from.y}, opaque);
         }
     }
     return true;

@@ -40,6 +40,8 @@ public:
     Color outlineColor = Color::Black();
 
     void DrawGraphic(RenderContext& context, const Affine2& map, float groupAlpha) override;
+    // An unwrapped line or an outline may run past the rectangle.
+    bool DrawsInsideItsRect() const override { return false; }
 
     // The link under a screen point; empty when none. Laid out from the text and the fonts, whether or
     // not a frame has been drawn.

@@ -294,10 +294,13 @@ void DrawList::AddPolyline(std::span<const glm::vec2> line, float width, const C
         vertices.push_back({points[i] - m * edge, c.WithAlpha(0), {}});
     }
     std::vector<std::uint32_t> indices;
+    // A line of a pixel or less has no core between its two fringes: no strip of zero width is sent,
+    // which a software rasterizer would still set up triangle by triangle.
+    const bool hasCore = core > 0;
     for (std::uint32_t s = 0; s < segments; ++s) {
         const std::uint32_t a = 4 * s, b = 4 * static_cast<std::uint32_t>((s + 1) % n);
         for (std::uint32_t k = 0; k < 3; ++k)
-            indices.insert(indices.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
+            if (k != 1 || hasCore) indices.insert(indices.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
     }
     AddTriangles(vertices, indices);
 }

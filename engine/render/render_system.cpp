@@ -1,6 +1,7 @@
 #include "engine/render/render_system.hpp"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/engine.hpp"
 #include "engine/platform/app_services.hpp"

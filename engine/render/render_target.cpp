@@ -107,8 +107,8 @@ void RenderTarget::Draw(const DrawList& list, const Color& clearColor) {
 
 TextureId RenderTarget::CreateScreenLayer() {
     const float scale = letterbox().scale;
-    return CreateTargetTexture({static_cast<int>(std::lround(kScreenWidth * scale)),
-                                static_cast<int>(std::lround(kScreenHeight * scale))});
+    return CreatePaintTexture({static_cast<int>(std::lround(kScreenWidth * scale)),
+                               static_cast<int>(std::lround(kScreenHeight * scale))});
 }
 
 void RenderTarget::DrawLayer(TextureId layer, const DrawList& list, std::optional<Color> clearColor) {
@@ -125,8 +125,6 @@ void RenderTarget::DrawLayer(TextureId layer, const DrawList& list, std::optiona
     DrawBatches(list, box);
     SDL_SetRenderTarget(renderer_, nullptr);
 }
-
-TextureId RenderTarget::CreatePaintTexture(glm::ivec2 pixels) { return CreateTargetTexture(pixels); }
 
 bool RenderTarget::DrawInto(TextureId texture, const DrawList& list, const Letterbox& box) {
     auto it = textures_.find(texture);
@@ -167,7 +165,7 @@ bool RenderTarget::DrawStraight(SDL_Texture* texture, const DrawList& list, cons
     return covered;
 }
 
-TextureId RenderTarget::CreateTargetTexture(glm::ivec2 pixels) {
+TextureId RenderTarget::CreatePaintTexture(glm::ivec2 pixels) {
     if (pixels.x <= 0 || pixels.y <= 0) return 0;
     // The output's own format, so that a software copy is a plain blit.
     const Uint32 format = ownSurface_ ? ownSurface_->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};

@@ -64,7 +64,6 @@ private:
     RenderTarget(SDL_Renderer* renderer, SDL_Surface* ownSurface);
     void DrawBatches(const DrawList& list, const Letterbox& box);
     void Copy(const DrawBatch& copy, const Letterbox& box);
-    TextureId CreateTargetTexture(glm::ivec2 pixels);
     // Into the texture (SDL_Texture*) set as the render target, over nothing.
     bool DrawStraight(SDL_Texture* texture, const DrawList& list, const Letterbox& box);
     void FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Color& color);

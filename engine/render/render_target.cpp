@@ -265,28 +265,48 @@ void RenderTarget::FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Colo
 // SDL's software renderer takes two triangles in a row that make an upright rectangle of one colour for a
 // rectangle fill, and cuts its size down to whole pixels, which leaves one-pixel seams beside the
 // triangles around it. Such pairs are filled here instead, the whole pixels rounded as the triangles'.
+// Runs of opaque triangles (the inside of every opaque shape) are drawn without blending, which gives
+// the same pixels far quicker; the anti-aliased edges around them are blended.
 void RenderTarget::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                                  std::span<const int> indices) {
-    const auto submit = [&](std::size_t from, std::size_t to) {
-        if (to > from)
-            SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.data() + from, static_cast<int>(to - from));
+    const auto submit = [&](std::size_t from, std::size_t to, bool opaque) {
+        if (to <= from) return;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data() + from, static_cast<int>(to - from));
+        if (opaque) UseBlending(renderer_);
     };
     if (texture || !software_) {
-        submit(0, indices.size());
+        submit(0, indices.size(), false);
         return;
     }
+    const auto opaqueAt = [&](std::size_t t) {
+        for (std::size_t k = t; k < t + 3; ++k)
+            if (vertices[static_cast<std::size_t>(indices[k])].color.a != 255) return false;
+        return true;
+    };
     std::size_t pending = 0;
-    for (std::size_t t = 0; t + 5 < indices.size(); t += 3) {
+    bool pendingOpaque = false;
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         glm::vec2 topLeft, bottomRight;
-        if (!UprightRectangle(vertices, indices.subspan(t, 6), topLeft, bottomRight)) continue;
-        submit(pending, t);
-        const SDL_Color& c = vertices[static_cast<std::size_t>(indices[t])].color;
-        FillRect(topLeft, bottomRight, {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
-        pending = t + 6;
-        t += 3;
+        if (t + 5 < indices.size() && UprightRectangle(vertices, indices.subspan(t, 6), topLeft, bottomRight)) {
+            submit(pending, t, pendingOpaque);
+            const SDL_Color& c = vertices[static_cast<std::size_t>(indices[t])].color;
+            FillRect(topLeft, bottomRight, {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
+            pending = t + 6;
+            t += 3;
+            continue;
+        }
+        const bool opaque = opaqueAt(t);
+        if (t == pending) {
+            pendingOpaque = opaque;
+        } else if (opaque != pendingOpaque) {
+            submit(pending, t, pendingOpaque);
+            pending = t;
+            pendingOpaque = opaque;
+        }
     }
-    submit(pending, indices.size());
+    submit(pending, indices.size(), pendingOpaque);
 }
 
 void RenderTarget::Present() { SDL_RenderPresent(renderer_); }

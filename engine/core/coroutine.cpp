@@ -108,6 +108,7 @@ void CoroutineScheduler::Finish(Routine& routine) {
     if (routine.owner) std::erase(routine.owner->routines_, &routine);
     routine.owner = nullptr;
     routine.finished = true;
+    if (routine.wait == WaitKind::ScaledSeconds || routine.wait == WaitKind::RealSeconds) ++staleTimed_;
     ++routine.waitSerial;
     --running_;
     ended_.push_back(&routine);
@@ -162,6 +163,10 @@ void CoroutineScheduler::TakeDueTimed(TimedQueue& queue, double now, std::vector
         std::pop_heap(queue.begin(), queue.end(), Later{});
         const Queued queued = queue.back();
         queue.pop_back();
+        if (queued.routine->waitSerial != queued.serial) {
+            if (staleTimed_ > 0) --staleTimed_;
+            continue;
+        }
         if (!queued.Current()) continue;
         // A wait ends in a later frame than it began, however short.
         (queued.routine->waitFrame < frame ? due : begunNow).push_back(queued);
@@ -179,7 +184,18 @@ void CoroutineScheduler::ResumeInStartOrder(std::vector<Queued>& due) {
         if (queued.Current()) Resume(*queued.routine);
 }
 
+void CoroutineScheduler::DropStaleTimed() {
+    constexpr std::size_t kFew = 1024;  // below this many, they leave as their time comes
+    if (staleTimed_ < kFew || 2 * staleTimed_ < scaled_.size() + realtime_.size()) return;
+    for (TimedQueue* queue : {&scaled_, &realtime_}) {
+        std::erase_if(*queue, [](const Queued& queued) { return queued.routine->waitSerial != queued.serial; });
+        std::make_heap(queue->begin(), queue->end(), Later{});
+    }
+    staleTimed_ = 0;
+}
+
 void CoroutineScheduler::ResumeAfterUpdate() {
+    DropStaleTimed();
     const Clock& clock = engine_.clock();
     std::vector<Queued> due;
     std::size_t kept = 0;

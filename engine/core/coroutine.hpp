@@ -153,6 +153,8 @@ private:
     void ResumeInStartOrder(std::vector<Queued>& due);
     void ResumeWaitingFor(std::vector<Queued>& queue);
     void TakeDueTimed(TimedQueue& queue, double now, std::vector<Queued>& due);
+    // Drops the waits of ended coroutines from the heaps once they are most of them (a scene unloaded).
+    void DropStaleTimed();
     void Finish(Routine& routine);
 
     Engine& engine_;
@@ -164,6 +166,7 @@ private:
     // Every wait sits in the queue of its kind, so a frame touches only the routines whose wait ends.
     std::vector<Queued> fixedUpdate_, endOfFrame_, nextFrame_;
     TimedQueue scaled_, realtime_;
+    std::size_t staleTimed_ = 0;  // timed waits in the heaps whose coroutine has ended
     std::uint64_t nextId_ = 1;
 };
 

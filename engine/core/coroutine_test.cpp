@@ -129,6 +129,21 @@ TEST_F(CoroutineTest, AStoppedCoroutineLeavesNothingBehindForTheOneAfterIt) {
     EXPECT_EQ(seq.log, (std::vector<std::string>{"later@16"}));
 }
 
+TEST_F(CoroutineTest, WaitsOfThousandsOfStoppedCoroutinesDoNotHoldBackTheOthers) {
+    // Like a scene unloaded: most timed waits end with their coroutines, the few left go on in time.
+    GameObject& crowd = GameObject::Create("crowd");
+    Sequencer& many = crowd.AddComponent<Sequencer>();
+    for (int i = 0; i < 3000; ++i) many.StartCoroutine(many.After(WaitForSeconds(0.5f), "many"));
+    seq.StartCoroutine(seq.After(WaitForSeconds(0.2f), "soon"));
+    seq.StartCoroutine(seq.After(WaitForSecondsRealtime(0.3f), "real"));
+    rig.RunFrames(1);
+    many.StopAllCoroutines();
+    rig.RunSeconds(1);
+    EXPECT_TRUE(many.log.empty());
+    EXPECT_EQ(seq.log, (std::vector<std::string>{"soon@6", "real@9"}));
+    EXPECT_EQ(rig.engine().coroutines().RunningCount(), 0u);
+}
+
 TEST_F(CoroutineTest, DeactivationStopsCoroutinesForGood) {
     seq.StartCoroutine(seq.Forever());
     rig.RunSeconds(0.2);

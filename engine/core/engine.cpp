@@ -75,11 +75,13 @@ void Engine::Frame(double unscaledSeconds) {
 
 template <class Hook>
 void Engine::RunHook(LiveFlag skip, Hook&& hook) {
-    // Big scenes outgrow the caches: the component a few places ahead is fetched while this one runs.
+    // Big scenes outgrow the caches: the component a few places ahead, if its hook runs, is fetched
+    // while this one runs.
     constexpr std::size_t kAhead = 8;
+    const auto runs = [&](std::size_t i) { return (liveFlags_[i] & (kEnabled | kUnstarted | skip)) == kEnabled; };
     for (std::size_t i = 0; i < live_.size(); ++i) {
-        if (i + kAhead < live_.size()) __builtin_prefetch(live_[i + kAhead]);
-        if ((liveFlags_[i] & (kEnabled | kUnstarted | skip)) == kEnabled) hook(*live_[i]);
+        if (i + kAhead < live_.size() && runs(i + kAhead)) __builtin_prefetch(live_[i + kAhead]);
+        if (runs(i)) hook(*live_[i]);
     }
 }
 

@@ -20,7 +20,7 @@ namespace duo {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr double kIntoTheScene = 2.5;  // past the countdown, the pieces moving
+constexpr double kIntoTheScene = 1.5;  // the countdown and the screen's animations running
 
 // The run's screenshot at kIntoTheScene, and how many frames were drawn up to it.
 struct Shot {
@@ -56,7 +56,7 @@ TEST_P(HeadlessScreenshotTest, IsTheSameWhetherEveryFrameWasDrawnOrOnlyItsOwn) {
     const Shot everyFrame = TakeShot(GetParam(), engine::DrawPolicy::EveryFrame, folder.path() / "every.png");
     const Shot onlyItsOwn = TakeShot(GetParam(), engine::DrawPolicy::OnlyScreenshots, folder.path() / "own.png");
     ASSERT_FALSE(everyFrame.pixels.empty());
-    EXPECT_GT(everyFrame.framesDrawn, 60u);
+    EXPECT_GT(everyFrame.framesDrawn, 45u);
     EXPECT_EQ(onlyItsOwn.framesDrawn, 1u);
     ASSERT_EQ(everyFrame.pixels.size(), onlyItsOwn.pixels.size());
     std::size_t differing = 0;

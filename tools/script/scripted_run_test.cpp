@@ -194,7 +194,7 @@ TEST_P(KeysMatchTest, ReachesTheEndWindowAndGoesHome) {
     const KeysMatch& match = GetParam();
     const fs::path script = fs::path(DUO_SOURCE_DIR) / "games" / match.folder / "scripts" / "multi_keys.txt";
     const RunResult run =
-        Run({"--headless", "--draw-only-screenshots", "--seed", "1", "--seconds", "120", "--data-dir",
+        Run({"--headless", "--seed", "1", "--seconds", "120", "--data-dir",
              (folder / "data").string(), "--screenshot-dir", (folder / "shots").string(), "--script", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto dump = [&](const std::string& which) {

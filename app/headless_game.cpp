@@ -3,8 +3,7 @@
 #include "app/scenes.hpp"
 #include "engine/platform/launch_options.hpp"
 #include "engine/ui/event_system.hpp"
-#include "frame/ctrl_tutorial.hpp"
-#include "frame/juego.hpp"
+#include "frame/game_registry.hpp"
 
 namespace duo {
 namespace {
@@ -17,8 +16,8 @@ HeadlessGame::HeadlessGame(const std::string& scene, engine::DrawPolicy policy) 
     renderer_ = &engine::InstallRenderer(engine, engine::RenderTarget::CreateSoftware(kWidth, kHeight), policy);
     engine.Service<engine::UIEventSystem>();
     engine.Service<engine::LaunchOptions>().mode = engine::PlayMode::Solo;
-    for (int id = 1; id <= kNumJuegos; ++id) rig_.settings().SetInt(Ctrl_Tutorial::TituloJuego(static_cast<Juego>(id)), 1);
     RegisterScenes(engine);
+    for (const GameRecord& game : GameRegistry::Current().records()) rig_.settings().SetInt(std::string(game.titulo), 1);
     rig_.LoadScene(kFirstScene);
     if (scene != kFirstScene) rig_.LoadScene(scene);
 }

@@ -96,13 +96,20 @@ void RenderTarget::Draw(const DrawList& list, const Color& clearColor) {
         SDL_RenderClear(renderer_);
     }
     SDL_SetRenderDrawColor(renderer_, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b), 255);
-    if (bars) {
-        const SDL_FRect screen{box.offset.x, box.offset.y, kScreenWidth * box.scale, kScreenHeight * box.scale};
-        SDL_RenderFillRectF(renderer_, &screen);
-    } else {
+    if (!bars) {
         SDL_RenderClear(renderer_);
+        DrawBatches(list, box);
+        return;
     }
+    const SDL_FRect screen{box.offset.x, box.offset.y, kScreenWidth * box.scale, kScreenHeight * box.scale};
+    SDL_RenderFillRectF(renderer_, &screen);
+    // Only inside the picture: what lies off the logical screen (a menu panel waiting at its side) must
+    // not show in the bars.
+    const SDL_Rect clip{static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)),
+                        static_cast<int>(std::lround(screen.w)), static_cast<int>(std::lround(screen.h))};
+    SDL_RenderSetClipRect(renderer_, &clip);
     DrawBatches(list, box);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 TextureId RenderTarget::CreateScreenLayer() {

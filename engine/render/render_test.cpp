@@ -78,6 +78,32 @@ TEST_F(RenderTest, ScreenshotIsAPngOfTheLogicalAspect) {
     EXPECT_EQ(be32(20), 960);  // IHDR height
 }
 
+TEST(LetterboxDrawTest, NothingOffTheLogicalScreenShowsInTheBars) {
+    testing::TestRig rig;
+    RenderSystem& system = InstallRenderer(rig.engine(), RenderTarget::CreateSoftware(1000, 960));  // wider than 9:16
+    GameObject& camera = GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetLocalPosition({0, 0, -10});
+    camera.AddComponent<Camera>().backgroundColor = Color::Black();
+    // A wide white bar across the whole world, far past both edges of the logical screen.
+    auto& bar = GameObject::Create("bar").AddComponent<ShapeRenderer>();
+    bar.shape = ShapeKind::RoundedRect;
+    bar.size = {60, 2};
+    rig.RunFrames(1);
+    const auto file = rig.dataDir() / "wide.png";
+    ASSERT_TRUE(system.SaveLastFrame(file));
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const auto red = [&](int x, int y) { return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4]; };
+    // The picture is 540 wide, centred: bars from 0 to 229 and from 770 on.
+    EXPECT_GT(red(500, 480), 200) << "the bar shows inside the picture";
+    EXPECT_EQ(red(100, 480), 0) << "and not in the left bar";
+    EXPECT_EQ(red(900, 480), 0) << "nor in the right one";
+    SDL_FreeSurface(rgba);
+}
+
 TEST_F(RenderTest, WorldShapeLandsWhereTheCameraPutsIt) {
     ASSERT_NE(system, nullptr);
     GameObject& o = GameObject::Create("disc");

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -179,42 +181,62 @@ TEST_F(ScriptedRunTest, MonkeyRunEndsCleanlyAtItsTimeLimit) {
     EXPECT_NE(run.output.find("Monkey made"), std::string::npos) << run.output;
 }
 
-// Each built game's two-player match at the keys (games/<game>/scripts/multi_keys.txt), played by the
-// virtual fingers to the end window, whose Home button the bottom finger presses.
-struct KeysMatch {
-    const char* folder;  // under games/
-    const char* dumps;   // the prefix of the script's dumps
-};
-
-void PrintTo(const KeysMatch& match, std::ostream* out) { *out << match.folder; }
-
-class KeysMatchTest : public ScriptedRunTest, public ::testing::WithParamInterface<KeysMatch> {};
-
-TEST_P(KeysMatchTest, ReachesTheEndWindowAndGoesHome) {
-    const KeysMatch& match = GetParam();
-    const fs::path script = fs::path(DUO_SOURCE_DIR) / "games" / match.folder / "scripts" / "multi_keys.txt";
-    const RunResult run =
-        Run({"--headless", "--seed", "1", "--seconds", "120", "--data-dir",
-             (folder / "data").string(), "--screenshot-dir", (folder / "shots").string(), "--script", script.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    auto dump = [&](const std::string& which) {
-        std::ifstream in(folder / "shots" / (std::string(match.dumps) + "_multi_keys_" + which + ".json"));
-        return nlohmann::json::parse(in, nullptr, false);
-    };
-    const nlohmann::json end = dump("end");
-    ASSERT_TRUE(end.is_object()) << "no end dump\n" << run.output;
-    EXPECT_EQ(end["gameManager"]["modoJuegoAct"], "MultiLocal");
-    EXPECT_EQ(end["match"]["endWindowActive"], true) << end["match"].dump();
-    const nlohmann::json menu = dump("menu");
-    ASSERT_TRUE(menu.is_object()) << "no menu dump\n" << run.output;
-    EXPECT_EQ(menu["scene"], "Scenes/Menu");
-    EXPECT_TRUE(fs::exists(folder / "shots" / (std::string(match.dumps) + "_keys_end_window.png")));
+// Every replay script of every game (games/<game>/scripts/*.txt): from the menu to the end window, then
+// home again. A script dumps the state at the end window and, last, back at the menu.
+std::vector<fs::path> ReplayScripts() {
+    std::vector<fs::path> scripts;
+    for (const auto& game : fs::directory_iterator(fs::path(DUO_SOURCE_DIR) / "games")) {
+        const fs::path folder = game.path() / "scripts";
+        if (!fs::is_directory(folder)) continue;
+        for (const auto& file : fs::directory_iterator(folder))
+            if (file.path().extension() == ".txt") scripts.push_back(file.path());
+    }
+    std::sort(scripts.begin(), scripts.end());
+    return scripts;
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltGames, KeysMatchTest,
-                         ::testing::Values(KeysMatch{"airhockey", "hockey"}, KeysMatch{"magicbox", "magicbox"},
-                                           KeysMatch{"pingpong", "pingpong"}, KeysMatch{"sumo", "sumo"}),
-                         [](const auto& test) { return std::string(test.param.folder); });
+// The files a script's dump lines write, in order.
+std::vector<std::string> Dumps(const fs::path& script) {
+    std::vector<std::string> dumps;
+    std::ifstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string time, verb, file;
+        if (words >> time >> verb >> file && verb == "dump" && time[0] != '#') dumps.push_back(file);
+    }
+    return dumps;
+}
+
+class ReplayScriptTest : public ScriptedRunTest, public ::testing::WithParamInterface<fs::path> {};
+
+TEST_P(ReplayScriptTest, ReachesTheEndWindowAndGoesHome) {
+    const fs::path& script = GetParam();
+    const RunResult run = Run({"--headless", "--seed", "1", "--seconds", "900", "--data-dir", (folder / "data").string(),
+                               "--screenshot-dir", (folder / "shots").string(), "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> dumps = Dumps(script);
+    ASSERT_GE(dumps.size(), 2u) << "a dump at the end window and one back at the menu";
+    bool endWindow = false;
+    nlohmann::json state;
+    for (const std::string& dump : dumps) {
+        std::ifstream in(folder / "shots" / dump);
+        state = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(state.is_object()) << dump << " was not written\n" << run.output;
+        endWindow = endWindow || (state.contains("match") && state["match"]["endWindowActive"] == true);
+        if (state.contains("match") && state["match"]["endWindowActive"] == true) {
+            const bool multi = script.filename().string().starts_with("multi");
+            EXPECT_EQ(state["gameManager"]["modoJuegoAct"], multi ? "MultiLocal" : "Solo") << dump;
+        }
+    }
+    EXPECT_TRUE(endWindow) << "no dump shows the end window";
+    EXPECT_EQ(state["scene"], "Scenes/Menu") << "the last dump is back at the menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ReplayScriptTest, ::testing::ValuesIn(ReplayScripts()), [](const auto& script) {
+    std::string name = script.param.parent_path().parent_path().filename().string() + "_" + script.param.stem().string();
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
 
 }  // namespace
 }  // namespace duo

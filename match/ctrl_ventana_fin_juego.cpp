@@ -37,11 +37,25 @@ void Ctrl_VentanaFinJuego::SetResultado(const std::string& sJuego, const engine:
     if (engine::Image* icon = imgJuego.get()) icon->sprite = simgJuego;
 }
 
+std::optional<Side> Ctrl_VentanaFinJuego::Ganador() const {
+    switch (desenlace) {
+        case Desenlace::GanaAbajo: return Side::Bottom;
+        case Desenlace::GanaArriba: return Side::Top;
+        case Desenlace::Empate: return std::nullopt;
+        case Desenlace::PorPuntos: break;
+    }
+    return puntosP1 > puntosP2 ? Side::Bottom : Side::Top;
+}
+
 void Ctrl_VentanaFinJuego::Start() {
     GameManager& manager = *GameManager::Instance;
     const bool solo = manager.modoJuegoAct == ModoJuego::Solo;
-    bottomWon_ = puntosP1 > puntosP2;
-    const char* result = bottomWon_ ? "win" : "lose";
+    const std::optional<Side> ganador = Ganador();
+    // Each player's own result: "win", "lose" or "draw".
+    const auto resultado = [&ganador](Side side) {
+        return !ganador ? "draw" : *ganador == side ? "win" : "lose";
+    };
+    const char* result = resultado(Side::Bottom);
 
     SetActive(pDosJugadores, !solo);
     SetActive(pUnJugador, solo);
@@ -56,18 +70,19 @@ void Ctrl_VentanaFinJuego::Start() {
 
     if (solo) {
         Trigger(animPlayerMiddle, result);
-        Trigger(animPlayerCpu, bottomWon_ ? "lose" : "win");
+        Trigger(animPlayerCpu, resultado(Side::Top));
     } else {
-        Trigger(animPlayerTop, bottomWon_ ? "lose" : "win");
+        Trigger(animPlayerTop, resultado(Side::Top));
         Trigger(animPlayerBot, result);
     }
-    if (imgCorona1) imgCorona1->gameObject().SetActive(bottomWon_);
-    if (imgCorona2) imgCorona2->gameObject().SetActive(!bottomWon_);
+    if (imgCorona1) imgCorona1->gameObject().SetActive(ganador == Side::Bottom);
+    if (imgCorona2) imgCorona2->gameObject().SetActive(ganador == Side::Top);
 
-    if (manager.modoCampeonato) {
-        (bottomWon_ ? manager.puntosChampP1 : manager.puntosChampP2) += 1;
+    if (manager.modoCampeonato && ganador) {
+        (*ganador == Side::Bottom ? manager.puntosChampP1 : manager.puntosChampP2) += 1;
         const std::size_t round = static_cast<std::size_t>(manager.indexCampeonato);
-        if (round < manager.aCampeonRondasCampeonato.size()) manager.aCampeonRondasCampeonato[round] = bottomWon_ ? 1 : 2;
+        if (round < manager.aCampeonRondasCampeonato.size())
+            manager.aCampeonRondasCampeonato[round] = PlayerNumber(*ganador);
     }
 
     StartCoroutine(EsperarYOPciones());
@@ -102,7 +117,11 @@ void Ctrl_VentanaFinJuego::NextChampGame() {
 }
 
 nlohmann::json Ctrl_VentanaFinJuego::DumpSection() const {
-    return {{"puntosP1", puntosP1}, {"puntosP2", puntosP2}, {"crown", puntosP1 > puntosP2 ? 1 : 2}, {"buttonsShown", buttonsShown_}};
+    const std::optional<Side> ganador = Ganador();
+    return {{"puntosP1", puntosP1},
+            {"puntosP2", puntosP2},
+            {"crown", ganador ? PlayerNumber(*ganador) : 0},  // 0: a draw
+            {"buttonsShown", buttonsShown_}};
 }
 
 }  // namespace duo

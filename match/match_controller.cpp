@@ -103,12 +103,14 @@ void MatchController::MostrarPuntos(Side side, engine::Text& label) {
     label.text = std::to_string(puntos(side));
 }
 
-void MatchController::Terminar() {
+void MatchController::Terminar(Desenlace desenlace) {
     if (terminado()) return;
     fase_ = MatchPhase::Over;
-    if (Ctrl_VentanaFinJuego* window = ventanaFin.get())
+    if (Ctrl_VentanaFinJuego* window = ventanaFin.get()) {
+        window->desenlace = desenlace;
         window->SetResultado(tituloJuego(), GameManager::Instance ? GameManager::Instance->Icono(juego()) : nullptr,
                              PuntosArriba(), PuntosAbajo());
+    }
     StartCoroutine(EsperarYTerminar());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The end window's result figure of one player: hidden until its animator gets the trigger "win" (a
-// cheering face and the winning caption) or "lose" (a downcast face and the losing caption).
+// cheering face and the winning caption), "lose" (a downcast face and the losing caption) or "draw" (a
+// level face and "Draw!").
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.hpp"

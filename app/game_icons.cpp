@@ -73,16 +73,6 @@ void Hipopotamos(SpritePainter& p) {
     p.Circle({0.26f, -0.3f}, 0.07f, palette::kAccent);
 }
 
-void Ninjas(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x495057));
-    p.Circle({-0.06f, 0.02f}, 0.26f, icon::kDark);
-    p.Rect({-0.06f, 0.04f}, {0.44f, 0.1f}, Color::Hex(0xffddd2), 0.05f);
-    p.Circle({-0.14f, 0.04f}, 0.03f, icon::kDark);
-    p.Circle({0.02f, 0.04f}, 0.03f, icon::kDark);
-    p.Rect({-0.06f, 0.17f}, {0.5f, 0.05f}, palette::kBottom, 0.02f);
-    p.Polygon(icon::Star({0.26f, -0.26f}, 0.11f, 0.04f, 4, kPi / 8), Color::Hex(0xced4da));
-}
-
 void Basket(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0xe85d04));
     p.Circle({0, -0.02f}, 0.3f, Color::Hex(0xf48c06));
@@ -145,7 +135,7 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
         void (*paint)(SpritePainter&);
     } kPlanned[] = {{Juego::Manotazos, Manotazos}, {Juego::Pinball, Pinball},
                     {Juego::Duelo, Duelo},         {Juego::Camellos, Camellos}, {Juego::Hipopotamos, Hipopotamos},
-                    {Juego::Ninjas, Ninjas},       {Juego::Basket, Basket},     {Juego::Mates, Mates},
+                    {Juego::Basket, Basket},       {Juego::Mates, Mates},
                     {Juego::Jetpack, Jetpack},     {Juego::Tortuga, Tortuga},   {Juego::Slingpuck, Slingpuck}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);

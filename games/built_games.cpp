@@ -2,6 +2,7 @@
 
 #include "games/airhockey/hockey_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
+#include "games/ninjas/ninjas_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
 #include "games/spaceships/spaceships_scene.hpp"
 #include "games/sumo/sumo_scene.hpp"
@@ -9,7 +10,7 @@
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(), &MagicBoxRecord(), &PingPongRecord(), &SumoRecord(), &NavesRecord()};
+    return {&HockeyRecord(), &MagicBoxRecord(), &PingPongRecord(), &SumoRecord(), &NavesRecord(), &NinjasRecord()};
 }
 
 }  // namespace duo

@@ -79,6 +79,7 @@ void Ctrl_Ninja::OnTriggerEnter2D(engine::Collider2D& other) {
         if (moneda && !moneda->recogida()) {
             moneda->OnRecogida();
             iMonedas += 1;
+            if (animMarcador) animMarcador->SetTrigger("moneda");
         }
     }
     ActualizarMonedas();
@@ -89,6 +90,7 @@ void Ctrl_Ninja::Pinchado() {
     iMonedas -= kCostePinchos;
     ++numPinchazos;
     if (game) PlayEffect(iJugador == 1 ? game->audio_ouch1 : game->audio_ouch2);
+    if (animMarcador) animMarcador->SetTrigger("pinchos");
 }
 
 void Ctrl_Ninja::ActualizarMonedas() {

@@ -15,7 +15,7 @@
 // - Contacts, as they begin and only while the match runs: spikes ("pinchos") cost 3 coins and count a
 //   hit (the spikes stay on the street), with the hit effect and the ninja's own pain sound; a coin
 //   ("moneda") is taken (OnRecogida) and gains 1. Then ActualizarMonedas: never below 0, and the match's
-//   score shows it.
+//   score shows it; the score pops ("moneda"), or pops red ("pinchos"), on animMarcador.
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -48,6 +48,7 @@ public:
     int iMonedas = 0;
     int numPinchazos = 0;  // spike hits, which break a tie of coins
     engine::Ref<engine::Text> txtPinchazos;
+    engine::Ref<engine::Animator> animMarcador;
     int iJugador = 1;
     engine::Ref<engine::GameObject> goPartSangre, goPartSaltar;
     engine::Ref<Ctrl_GameNinjas> game;

@@ -1,7 +1,9 @@
 #include "games/ninjas/ninjas_hud.hpp"
 
+#include <memory>
 #include <string>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/ui/button.hpp"
@@ -75,6 +77,33 @@ engine::SpriteRef Reloj() {
     return sprite;
 }
 
+// The score pops as a coin is taken, and pops red as spikes are hit.
+engine::Animator& Latido(engine::Text& marcador) {
+    GameObject& objeto = marcador.gameObject();
+    const Color color = marcador.color;
+    engine::Ref<engine::Text> ref(marcador);
+    const auto pintar = [ref](const Color& c) {
+        if (ref) ref->color = c;
+    };
+    auto quieto = std::make_shared<engine::AnimationClip>("marcador quieto", 0.01f);
+    auto sube = std::make_shared<engine::AnimationClip>("marcador sube", 0.3f);
+    sube->LocalScale(objeto, {{0, glm::vec3(1)}, {0.1f, glm::vec3(1.35f)}, {0.3f, glm::vec3(1)}},
+                     engine::Interpolation::Smooth);
+    auto baja = std::make_shared<engine::AnimationClip>("marcador baja", 0.5f);
+    baja->LocalScale(objeto, {{0, glm::vec3(1)}, {0.1f, glm::vec3(1.4f)}, {0.5f, glm::vec3(1)}},
+                     engine::Interpolation::Smooth)
+        .ColorTrack({{0, look::kGolpe}, {0.35f, look::kGolpe}, {0.5f, color}}, pintar);
+    auto& animator = objeto.AddComponent<engine::Animator>();
+    animator.AddParameter("moneda", engine::ParameterType::Trigger)
+        .AddParameter("pinchos", engine::ParameterType::Trigger)
+        .AddState("Quieto", quieto)
+        .AddState("Sube", sube)
+        .AddState("Baja", baja)
+        .AddAnyStateTransition("Sube", {{"moneda"}}, true)
+        .AddAnyStateTransition("Baja", {{"pinchos"}}, true);
+    return animator;
+}
+
 // A sign that takes no touch (the jump button under it does).
 Image& Signo(engine::Transform& parent, const std::string& nombre, vec2 at, float lado, engine::SpriteRef sprite) {
     Image& image = ui::MakePanel(parent, nombre, at, {lado, lado}, Color::White(), 0);
@@ -83,9 +112,12 @@ Image& Signo(engine::Transform& parent, const std::string& nombre, vec2 at, floa
     return image;
 }
 
+// A count whose left edge stands at `at`, so that it grows to the right as it pops.
 engine::Text& Cuenta(engine::Transform& parent, const std::string& nombre, vec2 at, float tamano, Color color) {
-    engine::Text& label = ui::MakeText(parent, nombre, at, {220, tamano * 1.2f}, "0", tamano, color, true);
+    constexpr float kAncho = 220;
+    engine::Text& label = ui::MakeText(parent, nombre, at, {kAncho, tamano * 1.2f}, "0", tamano, color, true);
     label.alignment = engine::Text::Align::Left;
+    label.pivot = {0, 0.5f};
     label.outlineWidth = 5;
     label.outlineColor = look::kFondo;
     return label;
@@ -127,9 +159,11 @@ void MakeNinjasHud(engine::Transform& hud, Ctrl_GameNinjas& game, Ctrl_Ninja& ni
 
     BotonSaltar(l, ninja, arriba, color);
     Signo(l, "SignoMonedas", {-450, kYMarcador}, 86, Moneda());
-    game.MostrarPuntos(ninja.lado(), Cuenta(l, "Monedas" + n, {-290, kYMarcador}, 96, color));
+    engine::Text& monedas = Cuenta(l, "Monedas" + n, {-400, kYMarcador}, 96, color);
+    game.MostrarPuntos(ninja.lado(), monedas);
+    ninja.animMarcador = Latido(monedas);
     Signo(l, "SignoPinchos", {-110, kYMarcador - 6}, 64, Pinchos());
-    ninja.txtPinchazos = Cuenta(l, "Pinchazos" + n, {20, kYMarcador - 6}, 64, palette::kInkDim);
+    ninja.txtPinchazos = Cuenta(l, "Pinchazos" + n, {-70, kYMarcador - 6}, 64, palette::kInkDim);
     if (arriba) MakeCpuMarker(hud, kCentroPantalla + vec2(0, kAltoMitad / 2 + kYCartel), 80);
 }
 

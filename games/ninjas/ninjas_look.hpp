@@ -38,6 +38,8 @@ inline constexpr Color kAceroOscuro = Color::Hex(0x6c7489);
 inline constexpr Color kOro = palette::kAccent;
 inline constexpr Color kOroOscuro = Color::Hex(0xc48a12);
 
+inline constexpr Color kGolpe = Color::Hex(0xff3b30);  // the score as spikes are hit
+
 inline constexpr Color kBarra = palette::kInk;
 inline constexpr Color kBarraProrroga = palette::kAccent;
 inline constexpr Color kMarcoBarra = Color::Hex(0x0d1020);

@@ -2,6 +2,7 @@
 // is left after the end, the pause, and tuning values that cannot work.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -167,9 +168,18 @@ TEST_F(NinjasMatchTest, AtTheEndOfExtraTimeTheFewerSpikeHitsWinAndEqualHitsAreAD
     }
 }
 
+// Objects that leave the streets are removed: the live components stay bounded all the while.
 TEST_F(NinjasMatchTest, TwoIdlePlayersReachTheEndWindowInBoundedTime) {
     Start();
-    ASSERT_TRUE(rig.RunUntilEndWindow(60 + 20 + 1.5 + 0.5));
+    const std::size_t alEmpezar = rig.engine().liveComponentCount();
+    std::size_t maximo = 0;
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+            maximo = std::max(maximo, rig.engine().liveComponentCount());
+            return rig.EndWindowShowing();
+        },
+        60 + 20 + 1.5 + 0.5));
+    EXPECT_LT(maximo, alEmpezar + 300);  // 133 more at the most when measured
     EXPECT_EQ(game().PuntosArriba(), game().PuntosAbajo()) << "both ran the same course";
     EXPECT_EQ(game().ventanaFin->DumpSection()["crown"], 0) << "a draw";
 }

@@ -169,6 +169,7 @@ Ctrl_Ninja& MakeNinja(engine::Transform& calle, int iJugador) {
 
     auto& ninja = objeto.AddComponent<Ctrl_Ninja>();
     ninja.iJugador = iJugador;
+    ninja.tSalto = kTSalto;
     GameObject& figura = Figura(objeto.transform(), c, ninja.lSpritesAct);
     ninja.img = figura;
     Efectos(ninja, c);

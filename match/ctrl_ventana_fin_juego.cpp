@@ -52,9 +52,7 @@ void Ctrl_VentanaFinJuego::Start() {
     const bool solo = manager.modoJuegoAct == ModoJuego::Solo;
     const std::optional<Side> ganador = Ganador();
     // Each player's own result: "win", "lose" or "draw".
-    const auto resultado = [&ganador](Side side) {
-        return !ganador ? "draw" : *ganador == side ? "win" : "lose";
-    };
+    const auto resultado = [&ganador](Side side) { return !ganador ? "draw" : *ganador == side ? "win" : "lose"; };
     const char* result = resultado(Side::Bottom);
 
     SetActive(pDosJugadores, !solo);

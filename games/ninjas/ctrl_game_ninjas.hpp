@@ -26,8 +26,8 @@
 // - At the end both spawners stop, and when the end window opens every clone still on the streets is
 //   removed; the templates stay (nothing may spawn from them any more).
 // - In Solo the computer's ninja is driven by cpuNinja only, switched on at the countdown's end; its jump
-//   button is hidden from the scene's start, so no touch and no key acts for it. There are no jump keys of the game's
-//   own: on desktop the keys that press a finger in a half press that half's jump button.
+//   button is hidden from the scene's start, so no touch and no key acts for it. The game has no jump
+//   keys of its own: on desktop the keys that press a finger in a half press that half's jump button.
 #include <array>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "games/duel/duel_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/maths/mates_scene.hpp"
+#include "games/ninjas/ninjas_scene.hpp"
 #include "games/pinball/pinball_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
 #include "games/slaps/slaps_scene.hpp"
@@ -13,8 +14,8 @@
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(),   &DuelRecord(),  &MagicBoxRecord(), &MatesRecord(), &PinballRecord(),
-            &PingPongRecord(), &SlapsRecord(), &NavesRecord(),    &SumoRecord()};
+    return {&HockeyRecord(),  &DuelRecord(),     &MagicBoxRecord(), &MatesRecord(), &NinjasRecord(),
+            &PinballRecord(), &PingPongRecord(), &SlapsRecord(),    &NavesRecord(), &SumoRecord()};
 }
 
 }  // namespace duo

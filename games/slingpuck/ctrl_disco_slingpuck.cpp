@@ -109,10 +109,10 @@ void Ctrl_DiscoSlingPuck::Detener() {
     if (body) body->SetVelocity({0, 0});
 }
 
-void Ctrl_DiscoSlingPuck::Recolocar(glm::vec2 position) {
+void Ctrl_DiscoSlingPuck::Recolocar() {
     CancelarTiro();
     if (!body) return;
-    body->SetPosition(position);
+    body->SetPosition(posSalida);
     body->SetVelocity({0, 0});
 }
 

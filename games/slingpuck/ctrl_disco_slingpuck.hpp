@@ -57,6 +57,7 @@ public:
     engine::Ref<engine::LineRenderer> banda;
     std::array<engine::Ref<engine::GameObject>, 2> lAspectos;    // the look counting for side 1, and side 2
     std::array<engine::Ref<engine::GameObject>, 2> lParticulas;  // a burst per side
+    glm::vec2 posSalida{0, 0};                                   // its start point on the board
     float maxDistancia = 350;                                    // pixels
     float deceleracion = 3;                                      // units/s²
 
@@ -72,8 +73,8 @@ public:
     bool ActualizarLado();
     // Stops the disc where it is (the match is over).
     void Detener();
-    // Puts the disc back at rest at a world point (it left the board).
-    void Recolocar(glm::vec2 position);
+    // Puts the disc back at rest at its start point (it left the board).
+    void Recolocar();
 
     int puntoJugadorAct() const { return puntoJugadorAct_; }
     bool tirando() const { return dedo_.has_value(); }

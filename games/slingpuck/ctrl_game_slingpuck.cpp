@@ -100,13 +100,13 @@ Ctrl_DiscoSlingPuck* Ctrl_GameSlingPuck::DiscoBajo(glm::vec2 screenPoint, Side l
 
 void Ctrl_GameSlingPuck::ActualizarLados() {
     bool cambio = false;
-    for (std::size_t i = 0; i < lDiscos.size(); ++i) {
-        Ctrl_DiscoSlingPuck* disco = lDiscos[i].get();
+    for (const auto& ref : lDiscos) {
+        Ctrl_DiscoSlingPuck* disco = ref.get();
         if (!disco) continue;
         const glm::vec2 at = disco->Posicion();
-        if ((std::abs(at.x) > limites.x || std::abs(at.y) > limites.y) && i < lPosIni.size()) {
+        if (std::abs(at.x) > limites.x || std::abs(at.y) > limites.y) {
             engine::Log::Info("Disco fuera del tablero: de vuelta a su sitio");
-            disco->Recolocar(lPosIni[i]);
+            disco->Recolocar();
         }
         cambio = disco->ActualizarLado() || cambio;
     }

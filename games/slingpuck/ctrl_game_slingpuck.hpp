@@ -56,7 +56,6 @@ public:
     std::vector<engine::Ref<engine::Text>> lTxtTiempo;
     std::vector<engine::Ref<engine::GameObject>> lPartGol;
     std::vector<engine::Ref<Ctrl_DiscoSlingPuck>> lDiscos;
-    std::vector<glm::vec2> lPosIni;  // each disc's start point, in the order of lDiscos
     engine::Ref<engine::GameObject> imgCentro;
     engine::Ref<Ctrl_IASlingPuck> ia;
     engine::Ref<Banner> aviso;

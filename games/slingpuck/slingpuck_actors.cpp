@@ -114,6 +114,7 @@ Ctrl_DiscoSlingPuck& MakeSlingPuckDisc(engine::Transform& mesa, vec2 at, int num
     Disc(disc.transform(), "Sombra", ShapeKind::Circle, 2 * kDiscRadius, look::kShadow, look::kOrderShadow).offset =
         kShadowOffset;
     auto& ctrl = disc.AddComponent<Ctrl_DiscoSlingPuck>();
+    ctrl.posSalida = at;
     ctrl.lAspectos = {Face(disc, Side::Bottom), Face(disc, Side::Top)};
     ctrl.lParticulas = {Burst(disc, Side::Bottom), Burst(disc, Side::Top)};
     ctrl.goFlecha = Arrow(disc);

@@ -141,7 +141,7 @@ TEST_F(SlingPuckMatchTest, ADiscFoundOffTheBoardGoesBackToItsStartPointAtRest) {
     Start();
     rig.PlaceDisc(4, {0.5f, -slingpuck::kHalfLength - 0.5f}, {0, -3});
     rig.RunFrames(1);
-    EXPECT_LT(glm::distance(rig.discAt(4), rig.game().lPosIni[4]), 1e-4f);
+    EXPECT_LT(glm::distance(rig.discAt(4), rig.disc(4).posSalida), 1e-4f);
     EXPECT_EQ(rig.disc(4).Velocidad(), vec2(0, 0));
     EXPECT_EQ(Score(), "5-5");
 }

@@ -40,7 +40,6 @@ void BuildSlingPuckScene(engine::Scene& scene) {
             disco.game = game;
             disco.goCentro = table.centro;
             game.lDiscos.push_back(disco);
-            game.lPosIni.push_back(at);
         }
     }
     for (engine::GameObject* burst : table.partGol) game.lPartGol.push_back(*burst);

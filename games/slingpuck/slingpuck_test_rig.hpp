@@ -48,7 +48,7 @@ public:
     }
     // Every disc back at its start point, at rest.
     void ResetBoard() {
-        for (int i = 0; i < 10; ++i) PlaceDisc(i, game().lPosIni[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 10; ++i) PlaceDisc(i, disc(i).posSalida);
     }
 
     // A pull with finger `finger` from a disc's centre by `pull` pixels over `frames` frames; lifted with `up`.

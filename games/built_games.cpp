@@ -4,6 +4,7 @@
 #include "games/duel/duel_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/maths/mates_scene.hpp"
+#include "games/ninjas/ninjas_scene.hpp"
 #include "games/pinball/pinball_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
 #include "games/slaps/slaps_scene.hpp"
@@ -14,7 +15,7 @@
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(),   &DuelRecord(),  &MagicBoxRecord(),  &MatesRecord(), &PinballRecord(),
+    return {&HockeyRecord(),   &DuelRecord(),  &MagicBoxRecord(),  &MatesRecord(), &NinjasRecord(), &PinballRecord(),
             &PingPongRecord(), &SlapsRecord(), &SlingPuckRecord(), &NavesRecord(), &SumoRecord()};
 }
 

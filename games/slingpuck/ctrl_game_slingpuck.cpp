@@ -161,10 +161,7 @@ void Ctrl_GameSlingPuck::TerminarPartida(bool empate) {
     engine::Log::Info("Terminar partida: ", empate ? "empate" : (puntos[0] > puntos[1] ? "1" : "2"));
     for (const auto& disco : lDiscos)
         if (disco) disco->Detener();
-    if (empate)
-        TerminarEnEmpate();
-    else
-        Terminar();
+    Terminar(empate ? Desenlace::Empate : Desenlace::PorPuntos);
 }
 
 void Ctrl_GameSlingPuck::SonidoGolpe() {

@@ -88,24 +88,29 @@ TEST_F(SlingPuckDiscoTest, DiscsTakenByRealTouchesFlyOppositeThePullAsHardAsTheP
 
 TEST_F(SlingPuckDiscoTest, AFingerTakesTheNearestDiscOfItsOwnHalfWithinAFingertipOfItsEdge) {
     Start(ModoJuego::MultiLocal);
-    // Two discs of the bottom half side by side, their edges 0.4 apart: a touch 0.1 from the left one's
-    // edge and 0.3 from the right one's takes the left one; one beyond a fingertip of every edge, none.
+    // Two discs of the bottom half side by side, their edges 0.4 apart (from x = -0.4 to x = 0); the later
+    // one in the list is the nearer one in the second case, so the list's order decides nothing.
+    struct Case {
+        float x, y;  // where the finger goes down
+        int taken;   // -1: none
+    };
+    const float kBelow = -5 - slingpuck::kDiscRadius - Ctrl_GameSlingPuck::kHolguraToque - 0.05f;
+    const Case cases[] = {{-0.3f, -5, 0}, {-0.1f, -5, 1}, {-1, kBelow, -1}};
     rig.LineUpAll();
     rig.PlaceDisc(0, {-1, -5});
     rig.PlaceDisc(1, {0.6f, -5});
-    rig.Pull(1, 0, {0, -200}, 3, false);
-    EXPECT_TRUE(rig.disc(0).tirando());
-    rig.TouchUp(1);
     rig.RunFrames(1);
-    rig.TouchDown(2, SlingPuckRig::ScreenOf({-0.3f, -5}));
-    rig.RunFrames(1);
-    EXPECT_TRUE(rig.disc(0).tirando());
-    EXPECT_FALSE(rig.disc(1).tirando());
-    rig.TouchUp(2);
-    rig.RunFrames(1);
-    rig.TouchDown(3, SlingPuckRig::ScreenOf({-1, -5 - 0.6f - Ctrl_GameSlingPuck::kHolguraToque - 0.05f}));
-    rig.RunFrames(1);
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(rig.disc(i).tirando()) << i;
+    int finger = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        rig.TouchDown(finger, SlingPuckRig::ScreenOf({c.x, c.y}));
+        rig.RunFrames(1);
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(rig.disc(i).tirando(), i == c.taken) << i;
+        rig.TouchUp(finger++);  // a tap: it fires nothing
+        rig.RunFrames(2);
+    }
+    EXPECT_FALSE(Moving(0));
+    EXPECT_FALSE(Moving(1));
 }
 
 // Which finger may take which disc: the half a touch goes down in decides, in both modes.

@@ -34,6 +34,8 @@ int Ctrl_DiscoSlingPuck::LadoSegunPosicion() const {
 bool Ctrl_DiscoSlingPuck::ActualizarLado() {
     const int lado = LadoSegunPosicion();
     if (lado == puntoJugadorAct_) return false;
+    // Knocked into the other half while aimed, it is no longer the aiming player's disc to sling.
+    CancelarTiro();
     TomarLado();
     if (const auto& burst = lParticulas[static_cast<std::size_t>(lado - 1)]) ui::Replay(*burst);
     return true;

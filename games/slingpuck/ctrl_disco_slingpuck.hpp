@@ -7,7 +7,8 @@
 // arrow points the way the shot will go, a third longer at a full pull; the band turns gold at the cap.
 // Every frame the disc looks for its finger among the touches: lifted (Ended), it fires; cancelled, or
 // gone from the list, the aim ends without a shot. Aims end without a shot whenever the match is not
-// running (a pause, the end), and a release then fires nothing.
+// running (a pause, the end), and a release then fires nothing; so does the aim of a disc knocked over
+// the centre line, which now lies in the other player's half.
 //
 // A shot is one physics step of a force 3 x the pull (pixels) along the shot, as the computer's shots are.
 //

@@ -203,6 +203,24 @@ TEST_F(SlingPuckDiscoTest, APauseOrTheEndEndsEveryAimAndAReleaseThenFiresNothing
     }
 }
 
+TEST_F(SlingPuckDiscoTest, ADiscKnockedOverTheLineWhileAimedCannotBeSlungByItsAimer) {
+    Start(ModoJuego::MultiLocal);
+    rig.LineUpAll();
+    rig.PlaceDisc(kAbajo, {0, -2});
+    rig.RunFrames(1);
+    rig.Pull(1, kAbajo, {0, -300}, 3, false);
+    ASSERT_TRUE(rig.disc(kAbajo).tirando());
+    rig.PlaceDisc(kAbajo, {0, 1.5f});  // knocked into the top half
+    rig.RunFrames(1);
+    EXPECT_FALSE(rig.disc(kAbajo).tirando());
+    EXPECT_FALSE(rig.disc(kAbajo).goFlecha->activeSelf());
+    rig.TouchUp(1);
+    rig.RunFrames(1);
+    RunStep();
+    EXPECT_FALSE(Moving(kAbajo));
+    EXPECT_EQ(rig.disc(kAbajo).puntoJugadorAct(), 1);
+}
+
 TEST_F(SlingPuckDiscoTest, TheBandAndArrowShowOnlyWhileAPullIsMadeAndATapFiresNothing) {
     Start(ModoJuego::MultiLocal);
     Ctrl_DiscoSlingPuck& disco = rig.disc(kAbajo);

@@ -70,26 +70,17 @@ void Tortuga(SpritePainter& p) {
     p.Circle({0.3f, 0.01f}, 0.02f, icon::kDark);
 }
 
-void Slingpuck(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0xb5838d));
-    p.Rect({0, 0}, {0.66f, 0.8f}, Color::Hex(0x6d4c41), 0.1f);
-    p.Rect({-0.2f, 0}, {0.26f, 0.05f}, Color::Hex(0xd7ccc8));
-    p.Rect({0.2f, 0}, {0.26f, 0.05f}, Color::Hex(0xd7ccc8));
-    p.Circle({-0.1f, -0.22f}, 0.08f, palette::kBottom);
-    p.Circle({0.12f, -0.12f}, 0.08f, palette::kBottom);
-    p.Circle({0.05f, 0.22f}, 0.08f, palette::kTop);
-    const vec2 band[3] = {{-0.3f, -0.32f}, {-0.1f, -0.36f}, {0.3f, -0.32f}};
-    p.Line(band, 0.02f, icon::kDark);
-}
-
 }  // namespace
 
 engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Camellos, Camellos}, {Juego::Hipopotamos, Hipopotamos}, {Juego::Basket, Basket},
-                    {Juego::Jetpack, Jetpack},   {Juego::Tortuga, Tortuga},         {Juego::Slingpuck, Slingpuck}};
+    } kPlanned[] = {{Juego::Camellos, Camellos},
+                    {Juego::Hipopotamos, Hipopotamos},
+                    {Juego::Basket, Basket},
+                    {Juego::Jetpack, Jetpack},
+                    {Juego::Tortuga, Tortuga}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
     return nullptr;

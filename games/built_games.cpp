@@ -8,14 +8,15 @@
 #include "games/pinball/pinball_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
 #include "games/slaps/slaps_scene.hpp"
+#include "games/slingpuck/slingpuck_scene.hpp"
 #include "games/spaceships/spaceships_scene.hpp"
 #include "games/sumo/sumo_scene.hpp"
 
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(),  &DuelRecord(),     &MagicBoxRecord(), &MatesRecord(), &NinjasRecord(),
-            &PinballRecord(), &PingPongRecord(), &SlapsRecord(),    &NavesRecord(), &SumoRecord()};
+    return {&HockeyRecord(),   &DuelRecord(),  &MagicBoxRecord(),  &MatesRecord(), &NinjasRecord(), &PinballRecord(),
+            &PingPongRecord(), &SlapsRecord(), &SlingPuckRecord(), &NavesRecord(), &SumoRecord()};
 }
 
 }  // namespace duo

@@ -71,18 +71,6 @@ void Ninjas(SpritePainter& p) {
     p.Polygon(icon::Star({0.26f, -0.26f}, 0.11f, 0.04f, 4, kPi / 8), Color::Hex(0xced4da));
 }
 
-void Basket(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0xe85d04));
-    p.Circle({0, -0.02f}, 0.3f, Color::Hex(0xf48c06));
-    p.Ring({0, -0.02f}, 0.3f, 0.025f, icon::kDark);
-    const vec2 vertical[2] = {{0, 0.28f}, {0, -0.32f}};
-    const vec2 horizontal[2] = {{-0.3f, -0.02f}, {0.3f, -0.02f}};
-    p.Line(vertical, 0.025f, icon::kDark);
-    p.Line(horizontal, 0.025f, icon::kDark);
-    p.Ring({-0.17f, -0.02f}, 0.17f, 0.025f, icon::kDark);
-    p.Ring({0.17f, -0.02f}, 0.17f, 0.025f, icon::kDark);
-}
-
 void Jetpack(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0x5e60ce));
     const vec2 flame[3] = {{-0.16f, -0.08f}, {-0.02f, -0.08f}, {-0.09f, -0.38f}};
@@ -121,9 +109,9 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Pinball, Pinball},         {Juego::Duelo, Duelo},     {Juego::Camellos, Camellos},
-                    {Juego::Hipopotamos, Hipopotamos}, {Juego::Ninjas, Ninjas},   {Juego::Basket, Basket},
-                    {Juego::Jetpack, Jetpack},         {Juego::Tortuga, Tortuga}, {Juego::Slingpuck, Slingpuck}};
+    } kPlanned[] = {{Juego::Pinball, Pinball},         {Juego::Duelo, Duelo},        {Juego::Camellos, Camellos},
+                    {Juego::Hipopotamos, Hipopotamos}, {Juego::Ninjas, Ninjas},      {Juego::Jetpack, Jetpack},
+                    {Juego::Tortuga, Tortuga},         {Juego::Slingpuck, Slingpuck}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
     return nullptr;

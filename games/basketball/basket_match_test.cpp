@@ -102,10 +102,9 @@ TEST_F(BasketMatchTest, BasketsInARowScoreOneOneTwoTwoTwoThreeThreeWithTheBigBur
         EXPECT_EQ(rig.campo(2).goExplosion->activeSelf(), paso.explosion);
         EXPECT_EQ(rig.Playing(rig.game().audio_explosion) > 0, paso.explosion);
         EXPECT_EQ(rig.Playing(rig.game().audio_puntos), 1);
-        if (!paso.explosion) {
-            EXPECT_TRUE(rig.campo(2).goPuntos->activeSelf());
-        }
+        EXPECT_EQ(rig.campo(2).goPuntos->activeSelf(), !paso.explosion);
         rig.campo(2).goExplosion->SetActive(false);
+        rig.campo(2).goPuntos->SetActive(false);
         EXPECT_TRUE(rig.campo(2).red->animado);
     }
     EXPECT_EQ(rig.game().DumpSection()["bottom"], 14);

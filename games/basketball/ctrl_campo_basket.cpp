@@ -128,11 +128,12 @@ void Ctrl_CampoBasket::Canasta() {
         txtPuntosNuevos->text = n <= 5 ? "x2" : "x3";
         ui::Replay(txtPuntosNuevos->gameObject());
     }
-    if ((n == 3 || n == 6) && goExplosion) {
-        ui::Replay(*goExplosion);
+    if (n == 3 || n == 6) {
+        if (goExplosion) ui::Replay(*goExplosion);
         PlayEffect(game->audio_explosion);
+    } else if (goPuntos) {
+        ui::Replay(*goPuntos);
     }
-    if (goPuntos) ui::Replay(*goPuntos);
     PlayEffect(game->audio_puntos);
     game->SumarPunto(lado(), puntos);
     engine::Log::Info("Canasta del jugador ", iJugador, ": ", n, " seguidas, +", puntos);

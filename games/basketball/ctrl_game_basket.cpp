@@ -14,6 +14,7 @@
 #include "games/basketball/ctrl_cpu_basket.hpp"
 #include "games/basketball/ctrl_pelota_basket.hpp"
 #include "match/banner.hpp"
+#include "match/desenlace.hpp"
 
 namespace duo {
 
@@ -82,7 +83,7 @@ void Ctrl_GameBasket::TerminarPartida(bool empate) {
     for (Ctrl_CampoBasket* court : {campoArriba.get(), campoAbajo.get()})
         if (court) court->Detener();
     if (empate)
-        TerminarEnEmpate();
+        Terminar(Desenlace::Empate);
     else
         Terminar();
 }

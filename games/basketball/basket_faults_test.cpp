@@ -102,7 +102,7 @@ TEST_F(BasketFaultsTest, ExtraTimeIsCappedAndTwoIdlePlayersEndInADraw) {
     ASSERT_TRUE(rig.RunUntilOver(rig.game().tProrrogaMax + 1));
     EXPECT_NEAR(engine::Time::time() - alEmpezar, rig.game().tProrrogaMax, 0.05);
     ASSERT_TRUE(rig.RunUntilEndWindow(2));
-    EXPECT_TRUE(rig.game().ventanaFin->empate());
+    EXPECT_EQ(rig.game().ventanaFin->desenlace, Desenlace::Empate);
     EXPECT_EQ(rig.game().ventanaFin->DumpSection()["crown"], 0);
 }
 

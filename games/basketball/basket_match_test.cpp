@@ -151,7 +151,7 @@ TEST_F(BasketMatchTest, AtTheEndOfTheTimeTheSideWithMorePointsWinsAndTheEndWindo
     EXPECT_TRUE(rig.RunUntilEndWindow(0.2));
     EXPECT_EQ(rig.game().ventanaFin->puntosP2, 1);  // the top side's points
     EXPECT_EQ(rig.game().ventanaFin->puntosP1, 0);
-    EXPECT_FALSE(rig.game().ventanaFin->empate());
+    EXPECT_NE(rig.game().ventanaFin->desenlace, Desenlace::Empate);
 }
 
 TEST(BasketMatchEndTest, LevelAtTheEndPlayGoesOnAndTheNextBasketOnEitherCourtWinsAtOnce) {

@@ -56,7 +56,7 @@ Resultado JugarSolo(unsigned seed, const std::function<void(BasketRig&)>& jugado
     r.canastasCpu = rig.campo(1).canastas();
     r.tirosHumano = rig.campo(2).tirosLanzados();
     r.canastasHumano = rig.campo(2).canastas();
-    r.empate = rig.game().ventanaFin->empate();
+    r.empate = rig.game().ventanaFin->desenlace == Desenlace::Empate;
     return r;
 }
 

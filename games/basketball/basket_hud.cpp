@@ -25,7 +25,7 @@ using glm::vec3;
 
 namespace {
 
-constexpr vec2 kMarcador{170, 820};  // the corner of the points, in the bottom half
+constexpr vec2 kMarcador{200, 820};  // the corner of the points, in the bottom half
 constexpr vec2 kReloj{0, -105};      // from the points, as their player reads them
 constexpr vec2 kRacha{178, 8};
 constexpr vec2 kSobreAro{0, 150};  // the "+1", above the rim

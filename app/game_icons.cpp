@@ -38,18 +38,6 @@ void Hipopotamos(SpritePainter& p) {
     p.Circle({0.26f, -0.3f}, 0.07f, palette::kAccent);
 }
 
-void Basket(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0xe85d04));
-    p.Circle({0, -0.02f}, 0.3f, Color::Hex(0xf48c06));
-    p.Ring({0, -0.02f}, 0.3f, 0.025f, icon::kDark);
-    const vec2 vertical[2] = {{0, 0.28f}, {0, -0.32f}};
-    const vec2 horizontal[2] = {{-0.3f, -0.02f}, {0.3f, -0.02f}};
-    p.Line(vertical, 0.025f, icon::kDark);
-    p.Line(horizontal, 0.025f, icon::kDark);
-    p.Ring({-0.17f, -0.02f}, 0.17f, 0.025f, icon::kDark);
-    p.Ring({0.17f, -0.02f}, 0.17f, 0.025f, icon::kDark);
-}
-
 void Jetpack(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0x5e60ce));
     const vec2 flame[3] = {{-0.16f, -0.08f}, {-0.02f, -0.08f}, {-0.09f, -0.38f}};
@@ -78,7 +66,6 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
         void (*paint)(SpritePainter&);
     } kPlanned[] = {{Juego::Camellos, Camellos},
                     {Juego::Hipopotamos, Hipopotamos},
-                    {Juego::Basket, Basket},
                     {Juego::Jetpack, Jetpack},
                     {Juego::Tortuga, Tortuga}};
     for (const auto& planned : kPlanned)

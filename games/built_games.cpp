@@ -1,6 +1,7 @@
 #include "games/built_games.hpp"
 
 #include "games/airhockey/hockey_scene.hpp"
+#include "games/basketball/basket_scene.hpp"
 #include "games/duel/duel_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/maths/mates_scene.hpp"
@@ -15,8 +16,8 @@
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(),   &DuelRecord(),  &MagicBoxRecord(),  &MatesRecord(), &NinjasRecord(), &PinballRecord(),
-            &PingPongRecord(), &SlapsRecord(), &SlingPuckRecord(), &NavesRecord(), &SumoRecord()};
+    return {&HockeyRecord(),  &BasketRecord(),   &DuelRecord(),  &MagicBoxRecord(),  &MatesRecord(), &NinjasRecord(),
+            &PinballRecord(), &PingPongRecord(), &SlapsRecord(), &SlingPuckRecord(), &NavesRecord(), &SumoRecord()};
 }
 
 }  // namespace duo

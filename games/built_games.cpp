@@ -7,11 +7,13 @@
 #include "games/slaps/slaps_scene.hpp"
 #include "games/spaceships/spaceships_scene.hpp"
 #include "games/sumo/sumo_scene.hpp"
+#include "games/turtlerace/tortugas_scene.hpp"
 
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(), &MagicBoxRecord(), &MatesRecord(), &PingPongRecord(), &SlapsRecord(), &NavesRecord(), &SumoRecord()};
+    return {&HockeyRecord(), &MagicBoxRecord(), &MatesRecord(), &PingPongRecord(), &SlapsRecord(), &NavesRecord(), &SumoRecord(),
+            &TortugasRecord()};
 }
 
 }  // namespace duo

@@ -110,7 +110,8 @@ void Ctrl_BarraMovTortugas::MostrarPulsacion(float movimiento, bool perfecto) {
         marca->gameObject().SetActive(true);
     }
     if (engine::Image* marcador = imgMov.get()) marcador->color = look::kMarcadorGastado;
-    const std::string avance = "+" + std::to_string(static_cast<int>(std::lround(movimiento)));
+    std::string avance = "+";
+    avance += std::to_string(std::lround(movimiento));
     if (engine::Text* texto = (perfecto ? txtAvancePerfecto : txtAvanceNormal).get()) texto->text = avance;
     if (engine::GameObject* efecto = (perfecto ? goPartPerfecto : goPartNormal).get()) {
         enMarcador(*efecto, std::clamp(x, -kMargenEfecto, kMargenEfecto));  // its label stays on the screen

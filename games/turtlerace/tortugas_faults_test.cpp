@@ -11,6 +11,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/testing/test_rig.hpp"
+#include "games/turtlerace/tortugas_look.hpp"
 #include "games/turtlerace/tortugas_test_rig.hpp"
 
 namespace duo {
@@ -118,7 +119,7 @@ TEST(TortugasFaultsTest, InSoloOnlyTheComputerTapsForSideTwo) {
     ASSERT_NE(rig.FindAny("BtnTapTop"), nullptr);
     rig.FijarMarcador(2, 0);
     rig.game().ClickLado(2);     // what the hidden button would call
-    rig.Tap({540, 1920 - 260});  // where it would be
+    rig.Tap({540, tortugas::look::kCentroY + tortugas::look::kDistBoton});  // where it would be
     EXPECT_EQ(rig.Objetivo(2), 0);
     EXPECT_EQ(rig.game().numPulsaciones(2), 0);
     rig.game().ClickLado(2, true);

@@ -111,8 +111,7 @@ void Barra(Transform& hud, const Lado& lado, Ctrl_BarraMovTortugas& barra) {
         .raycastTarget = false;
     Dibujo(t, "Zonas", {0, 0}, look::kTamBarra, BarraSprite());
     // The good zone's sign, for who cannot tell its colour.
-    for (const float y : {-1.0f, 1.0f})
-        Dibujo(t, "EstrellaZona", {0, y * (look::kTamMarcoBarra.y / 2 + 6)}, {44, 44}, EstrellaSprite());
+    Dibujo(t, "EstrellaZona", {0, look::kTamMarcoBarra.y / 2 + 8}, {52, 52}, EstrellaSprite());
     Image& marca =
         Dibujo(t, "Marca", {0, 0}, look::kTamMarcador + vec2(10, -14), MarcadorSprite(), look::kMarcaPerfecta);
     marca.gameObject().SetActive(false);

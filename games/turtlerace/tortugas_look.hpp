@@ -2,8 +2,8 @@
 // The look of the turtle race: each half is the player's own lane at dusk (the bottom one warm, the top
 // one cool), the timing bar below it and the big tap button at the player's edge. The bar's colour says
 // what a tap there earns, from red at the ends through amber to the bright green zone in the middle, where
-// a tap is a good one; stars above and below the zone say the same without its colour. The turtles' shells
-// are in their sides' colours, with the sides' symbols (bottom: a triangle, top: a square).
+// a tap is a good one; a star over the zone says the same without its colour. The turtles' shells are in
+// their sides' colours, with the sides' symbols (bottom: a triangle, top: a square).
 //
 // The layout, in HUD pixels (1080 x 1920) measured from the centre line towards each player (d): the lane,
 // the bar, the button. The button covers the middle of its half, where the desktop's virtual finger starts,
@@ -82,11 +82,11 @@ inline constexpr float kCentroY = 960;
 inline constexpr float kPixelesPorUnidad = 100;
 inline constexpr float kDistCarril = 172;  // the lane's middle
 inline constexpr glm::vec2 kTamCarril{1080, 300};
-inline constexpr float kDistBarra = 398;
+inline constexpr float kDistBarra = 392;
 inline constexpr glm::vec2 kTamBarra{860, 62};
 inline constexpr glm::vec2 kTamMarcoBarra{924, 112};
 inline constexpr glm::vec2 kTamMarcador{30, 124};
-inline constexpr float kDistBoton = 700;
+inline constexpr float kDistBoton = 690;
 inline constexpr glm::vec2 kTamBoton{980, 460};
 inline constexpr float kEsquinaBoton = 80;
 inline constexpr float kAltoProgreso = 118;  // above the lane's middle, in its sky

@@ -20,7 +20,6 @@ namespace duo {
 using namespace tortugas;
 using engine::Color;
 using engine::GameObject;
-using engine::Key;
 using engine::ShapeKind;
 using engine::ShapeRenderer;
 using engine::Transform;

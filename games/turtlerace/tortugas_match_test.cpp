@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/input/key_code.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/ui/ui_element.hpp"
 #include "games/turtlerace/tortugas_test_rig.hpp"
 #include "match/ctrl_ventana_fin_juego.hpp"
 

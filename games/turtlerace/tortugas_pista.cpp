@@ -6,7 +6,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "games/turtlerace/ctrl_colinas_tortugas.hpp"
-#include "games/turtlerace/ctrl_tortuga.hpp"
 #include "games/turtlerace/tortugas_figura.hpp"
 #include "games/turtlerace/tortugas_look.hpp"
 #include "match/table_parts.hpp"

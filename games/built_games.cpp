@@ -1,8 +1,11 @@
 #include "games/built_games.hpp"
 
 #include "games/airhockey/hockey_scene.hpp"
+#include "games/duel/duel_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/maths/mates_scene.hpp"
+#include "games/ninjas/ninjas_scene.hpp"
+#include "games/pinball/pinball_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
 #include "games/slaps/slaps_scene.hpp"
 #include "games/spaceships/spaceships_scene.hpp"
@@ -12,8 +15,8 @@
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(), &MagicBoxRecord(), &MatesRecord(), &PingPongRecord(), &SlapsRecord(), &NavesRecord(), &SumoRecord(),
-            &TortugasRecord()};
+    return {&HockeyRecord(),   &DuelRecord(),  &MagicBoxRecord(), &MatesRecord(), &NinjasRecord(),  &PinballRecord(),
+            &PingPongRecord(), &SlapsRecord(), &NavesRecord(),    &SumoRecord(),  &TortugasRecord()};
 }
 
 }  // namespace duo

@@ -89,6 +89,10 @@ void Ctrl_GameTortugas::LlegadaMeta(int iJugador) {
     engine::Log::Info("Llegada a meta del lado ", iJugador);
     for (const auto& barra : lBarrasMov)
         if (barra) barra->Detener();
+    // The loser stops where it stands, so no second turtle crosses the line while the finish shows; the
+    // winner walks out the step that carried it over.
+    const std::size_t perdedor = Indice(iJugador == 1 ? 2 : 1);
+    if (perdedor < lPosObjFondos.size()) lPosObjFondos[perdedor] = XFondo(perdedor);
     SetPuntos(Side::Top, iJugador == 2 ? 1 : 0);
     SetPuntos(Side::Bottom, iJugador == 1 ? 1 : 0);
     Terminar();

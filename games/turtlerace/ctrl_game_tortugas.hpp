@@ -3,14 +3,15 @@
 // (entry 1, the computer's in Solo). A tap on a side's button takes its timing bar's advance
 // (Ctrl_BarraMovTortugas) and moves that side's target on; the side's scenery slides towards its target
 // at velMovTortugas while the turtle walks on the spot. The first scenery to reach xMeta wins the race:
-// a point for the winner, none for the other, and the end window opens at once (tEsperaFin 0, set by the
-// scene). No time limit, no music.
+// a point for the winner, none for the other. No time limit, no music.
 //
 // Choices, where the rules left the race able to go wrong:
 // - In Solo side 2 takes only the computer's taps: its button is hidden there, and ClickLado refuses a
 //   side-2 tap that does not come from the computer, so nothing can tap for it.
 // - Arrivals in the same frame go to the scenery further past the finish, and to side 1 only when both
 //   stand exactly as far: the sceneries all move first, then the finish is judged.
+// - The end window opens after the usual tEsperaFin, not at the finish: the players see the winning
+//   turtle cross the line and the other stop short of it, so the result on the window is one they saw.
 // - The sceneries walk at 300 local units a second, faster than any bar earns (at most 125 a swing of
 //   0.5 s), so every tap shows at once and the better player's turtle is ahead by what they earned,
 //   rather than both walking in step behind what they have earned.

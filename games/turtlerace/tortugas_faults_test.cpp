@@ -1,7 +1,7 @@
 // The faults the rules left in the race, and what the game does instead: markers that could not move,
 // bars that sped up behind the lesson, a computer whose skill rose and fell with the speed, a human who
 // could tap for the computer, arrivals in one frame that always went to side 1, and an end window that
-// waited.
+// opened before the finish could be seen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,7 +126,7 @@ TEST(TortugasFaultsTest, InSoloOnlyTheComputerTapsForSideTwo) {
     EXPECT_EQ(rig.Objetivo(2), -125);
 }
 
-TEST(TortugasFaultsTest, ArrivalsInOneFrameGoToTheSceneryFurtherPastTheFinishAndTheEndWindowOpensAtOnce) {
+TEST(TortugasFaultsTest, ArrivalsInOneFrameGoToTheSceneryFurtherPastTheFinish) {
     struct Caso {
         float falta1, falta2;  // short of the finish, each walking 10 a frame towards a target past it
         int ganador;
@@ -146,9 +146,31 @@ TEST(TortugasFaultsTest, ArrivalsInOneFrameGoToTheSceneryFurtherPastTheFinishAnd
         EXPECT_LE(rig.XFondo(2), rig.game().xMeta);
         EXPECT_EQ(rig.game().PuntosAbajo(), caso.ganador == 1 ? 1 : 0);
         EXPECT_EQ(rig.game().PuntosArriba(), caso.ganador == 2 ? 1 : 0);
-        rig.RunFrames(1);
-        EXPECT_TRUE(rig.EndWindowShowing());
     }
+}
+
+TEST(TortugasFaultsTest, TheFinishShowsTheWinnerCrossingAndTheLoserStoppedBeforeTheEndWindowOpens) {
+    TortugasRig rig;
+    rig.Play(ModoJuego::MultiLocal);
+    ASSERT_TRUE(rig.RunUntilRunning());
+    rig.CercaDeMeta(2, 4);
+    rig.CercaDeMeta(1, 60);
+    rig.FijarMarcador(1, 0);
+    rig.Tocar(1);  // the loser walks towards a target past the line
+    rig.FijarMarcador(2, 0);
+    rig.Tocar(2);  // the winner's step carries it 121 past the line
+    ASSERT_TRUE(rig.RunUntilOver(0.2));
+    EXPECT_EQ(rig.game().PuntosArriba(), 1);
+    const float xPerdedor = rig.XFondo(1);
+    EXPECT_GT(xPerdedor, rig.game().xMeta);
+
+    rig.RunSeconds(1.4);
+    EXPECT_FALSE(rig.EndWindowShowing()) << "the finish had no time to show";
+    EXPECT_EQ(rig.XFondo(1), xPerdedor) << "the loser walked on after the race";
+    EXPECT_EQ(rig.XFondo(2), rig.game().xMeta - 121) << "the winner walks out its step";
+    EXPECT_EQ(rig.Estado(1), "Parada");
+    EXPECT_EQ(rig.Estado(2), "Parada");
+    EXPECT_TRUE(rig.RunUntilEndWindow(0.2));
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(TortugasMatchTest, ThePlayerWhoTapsInTheGreenZoneEverySwingWinsTheRaceOne
     EXPECT_EQ(rig.game().numPerfectas(2), rig.game().numPulsaciones(2));
     EXPECT_GT(segundos, 20);
     EXPECT_LT(segundos, 40);
-    ASSERT_TRUE(rig.RunUntilEndWindow(0.2));
+    ASSERT_TRUE(rig.RunUntilEndWindow(2));
     EXPECT_EQ(rig.game().ventanaFin->DumpSection()["crown"], 2);
 }
 

@@ -26,7 +26,6 @@ namespace {
 
 void BuildTortugasScene(engine::Scene& scene) {
     auto [game, camera, hud] = StartMatchScene<Ctrl_GameTortugas>(scene, {tortugas::look::kFondo}, "Ctrl_GameTortugas");
-    game.tEsperaFin = 0;  // the race's result shows the moment a turtle finishes
     ConstruirMesa(scene);
     const bool girado = !SoloMatch();
     for (int iLado : {1, 2}) {

@@ -6,8 +6,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
+#include "frame/palette.hpp"
 #include "games/turtlerace/ctrl_barra_mov_tortugas.hpp"
 #include "games/turtlerace/ctrl_tortuga.hpp"
+#include "match/banner.hpp"
 
 namespace duo {
 
@@ -93,6 +95,9 @@ void Ctrl_GameTortugas::LlegadaMeta(int iJugador) {
     // winner walks out the step that carried it over.
     const std::size_t perdedor = Indice(iJugador == 1 ? 2 : 1);
     if (perdedor < lPosObjFondos.size()) lPosObjFondos[perdedor] = XFondo(perdedor);
+    if (Ctrl_Tortuga* ganadora = lTortugas[Indice(iJugador)].get()) ganadora->Celebrar();
+    if (Banner* aviso = banner.get()) aviso->ShowKey("tortugas_meta", iJugador == 2 ? palette::kTop : palette::kBottom);
+    PlayEffect(audio_meta);
     SetPuntos(Side::Top, iJugador == 2 ? 1 : 0);
     SetPuntos(Side::Bottom, iJugador == 1 ? 1 : 0);
     Terminar();

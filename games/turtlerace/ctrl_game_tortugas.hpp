@@ -28,6 +28,7 @@ class GameObject;
 
 namespace duo {
 
+class Banner;
 class Ctrl_BarraMovTortugas;
 class Ctrl_Tortuga;
 
@@ -42,14 +43,15 @@ public:
     std::vector<bool> lAndando;        // each turtle walks
     float velMovTortugas = 300;        // local units a second
     float xMeta = -2970;               // a scenery at or below it has reached the finish
-    engine::AudioClipRef audio_avanceBueno, audio_clickAcierto, audio_clickMal;
+    engine::AudioClipRef audio_avanceBueno, audio_clickAcierto, audio_clickMal, audio_meta;
+    engine::Ref<Banner> banner;  // "Finish!" in the winner's colour
 
     Juego juego() const override { return Juego::Tortuga; }
 
     // A tap for side iLado (1 bottom, 2 top): the buttons pass cpu = false, the computer true. Counts
     // only while the race runs, once a swing, and side 2's in Solo only from the computer.
     void ClickLado(int iLado, bool cpu = false);
-    // Side iJugador reached the finish: the race ends with them the winner.
+    // Side iJugador reached the finish: the race ends with them the winner, who celebrates.
     void LlegadaMeta(int iJugador);
 
     // The share of the course side iLado's scenery has covered, 0 to 1.

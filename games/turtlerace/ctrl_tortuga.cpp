@@ -18,6 +18,11 @@ void Ctrl_Tortuga::PararParticulas() {
     if (engine::ParticleSystem* sudor = partSudor.get()) sudor->Stop();
 }
 
+void Ctrl_Tortuga::Celebrar() {
+    constexpr int kConfeti = 60;
+    if (engine::ParticleSystem* confeti = partConfeti.get()) confeti->Emit(kConfeti);
+}
+
 void Ctrl_Tortuga::Correr() {
     if (engine::Animator* animator = anim.get()) {
         animator->ResetTrigger("parar");

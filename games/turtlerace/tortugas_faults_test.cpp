@@ -118,7 +118,7 @@ TEST(TortugasFaultsTest, InSoloOnlyTheComputerTapsForSideTwo) {
     EXPECT_EQ(rig.Find("BtnTapTop"), nullptr);
     ASSERT_NE(rig.FindAny("BtnTapTop"), nullptr);
     rig.FijarMarcador(2, 0);
-    rig.game().ClickLado(2);     // what the hidden button would call
+    rig.game().ClickLado(2);                                                // what the hidden button would call
     rig.Tap({540, tortugas::look::kCentroY + tortugas::look::kDistBoton});  // where it would be
     EXPECT_EQ(rig.Objetivo(2), 0);
     EXPECT_EQ(rig.game().numPulsaciones(2), 0);
@@ -149,7 +149,7 @@ TEST(TortugasFaultsTest, ArrivalsInOneFrameGoToTheSceneryFurtherPastTheFinish) {
     }
 }
 
-TEST(TortugasFaultsTest, TheFinishShowsTheWinnerCrossingAndTheLoserStoppedBeforeTheEndWindowOpens) {
+TEST(TortugasFaultsTest, TheFinishShowsTheWinnerCelebratingAndTheLoserStoppedBeforeTheEndWindowOpens) {
     TortugasRig rig;
     rig.Play(ModoJuego::MultiLocal);
     ASSERT_TRUE(rig.RunUntilRunning());
@@ -161,6 +161,11 @@ TEST(TortugasFaultsTest, TheFinishShowsTheWinnerCrossingAndTheLoserStoppedBefore
     rig.Tocar(2);  // the winner's step carries it 121 past the line
     ASSERT_TRUE(rig.RunUntilOver(0.2));
     EXPECT_EQ(rig.game().PuntosArriba(), 1);
+    EXPECT_EQ(rig.TextOf("AvisoAbajo"), "Finish!");
+    EXPECT_EQ(rig.TextOf("AvisoArriba"), "Finish!");
+    EXPECT_EQ(rig.Playing(rig.game().audio_meta), 1);
+    EXPECT_GT(rig.tortuga(2).partConfeti->particleCount(), 0);
+    EXPECT_EQ(rig.tortuga(1).partConfeti->particleCount(), 0);
     const float xPerdedor = rig.XFondo(1);
     EXPECT_GT(xPerdedor, rig.game().xMeta);
 

@@ -145,6 +145,20 @@ void Sudor(engine::ParticleSystem& ps, bool invertida) {
     ps.gravityModifier = invertida ? -0.35f : 0.35f;  // world gravity pulls down the screen
 }
 
+// Confetti in the side's colour and gold, thrown up over the finish line and falling back.
+void Confeti(engine::ParticleSystem& ps, Color color, bool invertida) {
+    ps.looping = false;
+    ps.bursts = {};
+    ps.startSpeed = {3.5f, 6.5f};
+    ps.startLifetime = {0.9f, 1.4f};
+    ps.startSize = {0.14f, 0.26f};
+    ps.startColor = color;
+    ps.startColorAlt = look::kSol;
+    ps.spreadDegrees = 80;
+    ps.gravityModifier = invertida ? -0.6f : 0.6f;
+    ps.look = engine::ParticleSystem::Look::Square;
+}
+
 // "Parada": the legs at rest, the shell breathing, a blink near the end of each breath.
 engine::ClipRef ClipParada(const std::vector<GameObject*>& patas, GameObject& cuerpo, GameObject& cabeza,
                            GameObject& ojo) {
@@ -220,8 +234,12 @@ Ctrl_Tortuga& MakeTortuga(Transform& carril, Side side, bool invertida) {
     Polvo(polvo);
     engine::ParticleSystem& sudor = Particulas(t, "Sudor", {128, kCadera + 66}, 30);
     Sudor(sudor, invertida);
+    // The confetti from the nose, where the finish line is when the race is won.
+    engine::ParticleSystem& confeti = Particulas(t, "Confeti", {look::kNarizTortuga - look::kXTortuga, kCadera}, 0);
+    Confeti(confeti, colorLado, invertida);
     ctrl.partPolvo = polvo;
     ctrl.partSudor = sudor;
+    ctrl.partConfeti = confeti;
     return ctrl;
 }
 

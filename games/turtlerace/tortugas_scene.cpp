@@ -17,6 +17,7 @@
 #include "games/turtlerace/tortugas_look.hpp"
 #include "games/turtlerace/tortugas_pista.hpp"
 #include "games/turtlerace/tortugas_sounds.hpp"
+#include "match/banner.hpp"
 #include "match/match_scene.hpp"
 #include "match/top_side.hpp"
 
@@ -39,6 +40,10 @@ void BuildTortugasScene(engine::Scene& scene) {
     game.audio_clickAcierto = TortugasSounds::ClickAcierto();
     game.audio_clickMal = TortugasSounds::ClickMal();
     game.audio_avanceBueno = TortugasSounds::AvanceBueno();
+    game.audio_meta = TortugasSounds::Meta();
+    // Over the stopped bars, clear of the buttons' words.
+    game.banner = MakeBanner(hud, {.bottom = {540, tortugas::look::kCentroY - tortugas::look::kDistBarra},
+                                   .top = {540, tortugas::look::kCentroY + tortugas::look::kDistBarra}});
 }
 
 void PintarIcono(engine::SpritePainter& p) {
@@ -68,6 +73,7 @@ void PintarIcono(engine::SpritePainter& p) {
 constexpr auto kTextos = std::to_array<std::string_view>({
     "tortugas_toca",      // the tap buttons
     "tortugas_perfecto",  // the effect of a tap in the green zone
+    "tortugas_meta",      // the banner at the finish
 });
 
 }  // namespace

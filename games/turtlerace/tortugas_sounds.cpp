@@ -38,6 +38,19 @@ AudioClipRef MakeAvanceBueno() {
     return pasos.Build();
 }
 
+AudioClipRef MakeMeta() {
+    constexpr float kNotas[] = {523.25f, 659.25f, 783.99f, 1046.5f};  // C E G C, the last one held
+    Synth fanfarria("turtles finish");
+    for (int i = 0; i < 4; ++i) {
+        const float at = 0.11f * static_cast<float>(i);
+        const float largo = i == 3 ? 0.6f : 0.14f;
+        fanfarria
+            .Add(Voice::Tone(Wave::Triangle, kNotas[i], largo).Shape(Envelope::Percussive(largo)).Gain(0.26f).At(at))
+            .Add(Voice::Tone(Wave::Square, kNotas[i] / 2, largo).Shape(Envelope::Percussive(largo)).Gain(0.05f).At(at));
+    }
+    return fanfarria.Add(Voice::Noise(0.4f, 7000).Shape(Envelope::Percussive(0.35f)).Gain(0.05f).At(0.33f)).Build();
+}
+
 }  // namespace
 
 AudioClipRef TortugasSounds::ClickAcierto() {
@@ -52,6 +65,11 @@ AudioClipRef TortugasSounds::ClickMal() {
 
 AudioClipRef TortugasSounds::AvanceBueno() {
     static const AudioClipRef clip = MakeAvanceBueno();
+    return clip;
+}
+
+AudioClipRef TortugasSounds::Meta() {
+    static const AudioClipRef clip = MakeMeta();
     return clip;
 }
 

@@ -5,6 +5,7 @@
 // - ClickAcierto: a bright two-note chime with a sparkle on top: the tap landed in the green zone.
 // - ClickMal: a dull wooden knock: the tap counted, but for little.
 // - AvanceBueno: three quick soft footfalls, the turtle setting off, after every tap that counts.
+// - Meta: a short rising fanfare as the winner crosses the line.
 // Every clip peaks well under full scale, so the two sounds of a tap do not clip together.
 #include "engine/audio/audio_clip.hpp"
 
@@ -15,6 +16,7 @@ public:
     static engine::AudioClipRef ClickAcierto();
     static engine::AudioClipRef ClickMal();
     static engine::AudioClipRef AvanceBueno();
+    static engine::AudioClipRef Meta();
 };
 
 }  // namespace duo

@@ -83,23 +83,46 @@ void Ctrl_GameTortugas::ActualizarPartida() {
     }
     if (!iniciado()) return;
     const float x1 = XFondo(0), x2 = XFondo(1);
-    if (x1 <= xMeta || x2 <= xMeta) LlegadaMeta(x2 < x1 ? 2 : 1);
+    if (x1 <= xMeta || x2 <= xMeta) {
+        LlegadaMeta(x2 < x1 ? 2 : 1);
+        return;
+    }
+    tCarrera_ += engine::Time::deltaTime();
+    if (tCarrera_ >= tMaxCarrera) FinPorTiempo();
 }
 
 void Ctrl_GameTortugas::LlegadaMeta(int iJugador) {
     if (terminado()) return;
     engine::Log::Info("Llegada a meta del lado ", iJugador);
+    FinCarrera(iJugador == 2 ? 2 : 1, "tortugas_meta");
+}
+
+void Ctrl_GameTortugas::FinPorTiempo() {
+    if (terminado()) return;
+    const float x1 = XFondo(0), x2 = XFondo(1);
+    engine::Log::Info("Carrera sin tiempo: ", x1, " contra ", x2);
+    FinCarrera(x1 == x2 ? 0 : (x2 < x1 ? 2 : 1), "tortugas_tiempo");
+}
+
+void Ctrl_GameTortugas::FinCarrera(int iGanador, const char* aviso) {
     for (const auto& barra : lBarrasMov)
         if (barra) barra->Detener();
     // The loser stops where it stands, so no second turtle crosses the line while the finish shows; the
-    // winner walks out the step that carried it over.
-    const std::size_t perdedor = Indice(iJugador == 1 ? 2 : 1);
-    if (perdedor < lPosObjFondos.size()) lPosObjFondos[perdedor] = XFondo(perdedor);
-    if (Ctrl_Tortuga* ganadora = lTortugas[Indice(iJugador)].get()) ganadora->Celebrar();
-    if (Banner* aviso = banner.get()) aviso->ShowKey("tortugas_meta", iJugador == 2 ? palette::kTop : palette::kBottom);
+    // winner walks out the step that carried it over. In a draw both stop.
+    for (int iLado : {1, 2}) {
+        const std::size_t i = Indice(iLado);
+        if (iLado != iGanador && i < lPosObjFondos.size()) lPosObjFondos[i] = XFondo(i);
+    }
+    const engine::Color color = iGanador == 2 ? palette::kTop : (iGanador == 1 ? palette::kBottom : palette::kInk);
+    if (Banner* b = banner.get()) b->ShowKey(aviso, color);
+    if (iGanador == 0) {
+        Terminar(Desenlace::Empate);
+        return;
+    }
+    if (Ctrl_Tortuga* ganadora = lTortugas[Indice(iGanador)].get()) ganadora->Celebrar();
     PlayEffect(audio_meta);
-    SetPuntos(Side::Top, iJugador == 2 ? 1 : 0);
-    SetPuntos(Side::Bottom, iJugador == 1 ? 1 : 0);
+    SetPuntos(Side::Top, iGanador == 2 ? 1 : 0);
+    SetPuntos(Side::Bottom, iGanador == 1 ? 1 : 0);
     Terminar();
 }
 
@@ -118,6 +141,7 @@ float Ctrl_GameTortugas::Progreso(int iLado) const {
 nlohmann::json Ctrl_GameTortugas::DumpSection() const {
     nlohmann::json section = MatchController::DumpSection();
     section["modoCPU"] = modoCpu_;
+    section["raceSeconds"] = tCarrera_;
     for (int iLado : {1, 2}) {
         const std::size_t i = Indice(iLado);
         nlohmann::json lado = {{"sceneryX", XFondo(i)},

@@ -1,7 +1,7 @@
 // The faults the rules left in the race, and what the game does instead: markers that could not move,
 // bars that sped up behind the lesson, a computer whose skill rose and fell with the speed, a human who
-// could tap for the computer, arrivals in one frame that always went to side 1, and an end window that
-// opened before the finish could be seen.
+// could tap for the computer, arrivals in one frame that always went to side 1, an end window that
+// opened before the finish could be seen, and a race that idle players kept running for ever.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,9 +10,11 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/input/key_code.hpp"
 #include "engine/testing/test_rig.hpp"
 #include "games/turtlerace/tortugas_look.hpp"
 #include "games/turtlerace/tortugas_test_rig.hpp"
+#include "match/ctrl_ventana_fin_juego.hpp"
 
 namespace duo {
 namespace {
@@ -176,6 +178,35 @@ TEST(TortugasFaultsTest, TheFinishShowsTheWinnerCelebratingAndTheLoserStoppedBef
     EXPECT_EQ(rig.Estado(1), "Parada");
     EXPECT_EQ(rig.Estado(2), "Parada");
     EXPECT_TRUE(rig.RunUntilEndWindow(0.2));
+}
+
+TEST(TortugasFaultsTest, ARaceNobodyFinishesIsDecidedWhereItStandsOnceItsTimeIsUp) {
+    struct Caso {
+        float falta1, falta2;  // short of the finish when the time runs out
+        int corona;            // the end window's crown: 1 bottom, 2 top, 0 a draw
+    };
+    const Caso casos[] = {{2970, 2970, 0}, {1000, 1500, 1}, {2000, 900, 2}, {700, 700, 0}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(::testing::Message() << caso.falta1 << " and " << caso.falta2 << " short");
+        TortugasRig rig;
+        rig.Play(ModoJuego::MultiLocal);
+        ASSERT_TRUE(rig.RunUntilRunning());
+        rig.CercaDeMeta(1, caso.falta1);
+        rig.CercaDeMeta(2, caso.falta2);
+        rig.PressKey(engine::KeyCode::Escape);  // the pause stops the race's clock
+        rig.RunSeconds(5);
+        rig.PressKey(engine::KeyCode::Escape);
+        rig.RunSeconds(rig.game().tMaxCarrera - 0.5);
+        ASSERT_FALSE(rig.game().terminado()) << "the race ended before its time";
+        ASSERT_TRUE(rig.RunUntilOver(1));
+        EXPECT_EQ(rig.TextOf("AvisoAbajo"), "Time's up!");
+        EXPECT_EQ(rig.XFondo(1), rig.game().xMeta + caso.falta1);
+        EXPECT_EQ(rig.XFondo(2), rig.game().xMeta + caso.falta2);
+        ASSERT_TRUE(rig.RunUntilEndWindow(2));
+        const nlohmann::json fin = rig.game().ventanaFin->DumpSection();
+        EXPECT_EQ(fin["crown"], caso.corona);
+        EXPECT_EQ(fin["draw"], caso.corona == 0);
+    }
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ constexpr auto kTextos = std::to_array<std::string_view>({
     "tortugas_toca",      // the tap buttons
     "tortugas_perfecto",  // the effect of a tap in the green zone
     "tortugas_meta",      // the banner at the finish
+    "tortugas_tiempo",    // the banner when the race runs out of time
 });
 
 }  // namespace

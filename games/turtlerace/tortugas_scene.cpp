@@ -41,9 +41,10 @@ void BuildTortugasScene(engine::Scene& scene) {
     game.audio_clickMal = TortugasSounds::ClickMal();
     game.audio_avanceBueno = TortugasSounds::AvanceBueno();
     game.audio_meta = TortugasSounds::Meta();
-    // Over the stopped bars, clear of the buttons' words.
+    // Over the stopped bars, clear of the buttons' words, on one line in every language.
     game.banner = MakeBanner(hud, {.bottom = {540, tortugas::look::kCentroY - tortugas::look::kDistBarra},
-                                   .top = {540, tortugas::look::kCentroY + tortugas::look::kDistBarra}});
+                                   .top = {540, tortugas::look::kCentroY + tortugas::look::kDistBarra},
+                                   .fontSize = 110});
 }
 
 void PintarIcono(engine::SpritePainter& p) {

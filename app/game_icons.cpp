@@ -48,26 +48,13 @@ void Jetpack(SpritePainter& p) {
     p.Circle({0.26f, -0.25f}, 0.05f, palette::kAccent);
 }
 
-void Tortuga(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x52b788));
-    const Color skin = Color::Hex(0x95d5b2);
-    p.Circle({0.28f, -0.02f}, 0.09f, skin);
-    for (const float x : {-0.18f, 0.14f}) p.Ellipse({x, -0.14f}, {0.1f, 0.12f}, skin);
-    p.Ellipse({-0.02f, 0.0f}, {0.5f, 0.36f}, Color::Hex(0x2d6a4f));
-    p.Polygon(icon::Star({-0.02f, 0.02f}, 0.12f, 0.08f, 3), Color::Hex(0x40916c));
-    p.Circle({0.3f, 0.01f}, 0.02f, icon::kDark);
-}
-
 }  // namespace
 
 engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Camellos, Camellos},
-                    {Juego::Hipopotamos, Hipopotamos},
-                    {Juego::Jetpack, Jetpack},
-                    {Juego::Tortuga, Tortuga}};
+    } kPlanned[] = {{Juego::Camellos, Camellos}, {Juego::Hipopotamos, Hipopotamos}, {Juego::Jetpack, Jetpack}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
     return nullptr;

@@ -12,12 +12,14 @@
 #include "games/slingpuck/slingpuck_scene.hpp"
 #include "games/spaceships/spaceships_scene.hpp"
 #include "games/sumo/sumo_scene.hpp"
+#include "games/turtlerace/tortugas_scene.hpp"
 
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(),  &BasketRecord(),   &DuelRecord(),  &MagicBoxRecord(),  &MatesRecord(), &NinjasRecord(),
-            &PinballRecord(), &PingPongRecord(), &SlapsRecord(), &SlingPuckRecord(), &NavesRecord(), &SumoRecord()};
+    return {&HockeyRecord(), &BasketRecord(),  &DuelRecord(),     &MagicBoxRecord(), &MatesRecord(),
+            &NinjasRecord(), &PinballRecord(), &PingPongRecord(), &SlapsRecord(),    &SlingPuckRecord(),
+            &NavesRecord(),  &SumoRecord(),    &TortugasRecord()};
 }
 
 }  // namespace duo

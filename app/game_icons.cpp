@@ -62,16 +62,6 @@ void Basket(SpritePainter& p) {
     p.Ring({0.17f, -0.02f}, 0.17f, 0.025f, icon::kDark);
 }
 
-void Jetpack(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x5e60ce));
-    const vec2 flame[3] = {{-0.16f, -0.08f}, {-0.02f, -0.08f}, {-0.09f, -0.38f}};
-    p.Polygon(flame, palette::kAccent);
-    p.Rect({-0.09f, 0.02f}, {0.14f, 0.24f}, Color::Hex(0xadb5bd), 0.05f);
-    p.Circle({0.08f, 0.22f}, 0.11f, Color::Hex(0xffddd2));
-    p.Rect({0.08f, 0.0f}, {0.18f, 0.26f}, palette::kBottom, 0.07f);
-    p.Circle({0.26f, -0.25f}, 0.05f, palette::kAccent);
-}
-
 void Tortuga(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0x52b788));
     const Color skin = Color::Hex(0x95d5b2);
@@ -101,7 +91,7 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
         Juego juego;
         void (*paint)(SpritePainter&);
     } kPlanned[] = {{Juego::Camellos, Camellos},  {Juego::Hipopotamos, Hipopotamos}, {Juego::Ninjas, Ninjas},
-                    {Juego::Basket, Basket},      {Juego::Jetpack, Jetpack},         {Juego::Tortuga, Tortuga},
+                    {Juego::Basket, Basket},      {Juego::Tortuga, Tortuga},
                     {Juego::Slingpuck, Slingpuck}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);

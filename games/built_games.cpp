@@ -2,6 +2,7 @@
 
 #include "games/airhockey/hockey_scene.hpp"
 #include "games/duel/duel_scene.hpp"
+#include "games/jetpack/jetpack_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/maths/mates_scene.hpp"
 #include "games/pinball/pinball_scene.hpp"
@@ -14,7 +15,7 @@ namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
     return {&HockeyRecord(),   &DuelRecord(),  &MagicBoxRecord(), &MatesRecord(), &PinballRecord(),
-            &PingPongRecord(), &SlapsRecord(), &NavesRecord(),    &SumoRecord()};
+            &PingPongRecord(), &SlapsRecord(), &NavesRecord(),    &SumoRecord(), &JetpackRecord()};
 }
 
 }  // namespace duo

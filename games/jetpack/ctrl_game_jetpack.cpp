@@ -263,8 +263,8 @@ void Ctrl_GameJetpack::CrearMisiles() {
         misil->fVel = 4 * fVelocidad;
         misil->AleatorizarAltura();
         if (engine::GameObject* senal = Copiar(*avisos[i])) {
-            const glm::vec3 at = senal->transform().localPosition();
-            senal->transform().SetLocalPosition({at.x, misil->alturaY, 0});
+            const float x = (*avisos[i])->transform().localPosition().x;  // a copy starts at its prefab's pose
+            senal->transform().SetLocalPosition({x, misil->alturaY, 0});
             engine::Destroy(*senal, kVidaAviso);
         }
     }

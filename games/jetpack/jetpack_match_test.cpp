@@ -195,7 +195,10 @@ TEST_F(JetpackMatchTest, MinesAndCoinsComeAtOnceMissilesThreeOrFourSecondsLaterE
                 std::vector<float> avisos, alturas;
                 for (const engine::Transform* hijo : rig.Carril(j).children()) {
                     const engine::GameObject& objeto = hijo->gameObject();
-                    if (objeto.name() == "pfAviso" && objeto.activeSelf()) avisos.push_back(hijo->localPosition().y);
+                    if (objeto.name() == "pfAviso" && objeto.activeSelf()) {
+                        avisos.push_back(hijo->localPosition().y);
+                        EXPECT_EQ(hijo->localPosition().x, kXAviso) << "by the right edge";
+                    }
                     if (const auto* misil = objeto.GetComponent<Ctrl_MisilJetpack>()) alturas.push_back(misil->alturaY);
                 }
                 ASSERT_EQ(avisos.size(), 1u);

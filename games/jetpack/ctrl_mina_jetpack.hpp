@@ -1,7 +1,6 @@
 #pragma once
 // Ctrl_MinaJetpack: a mine (tagged "pinchos"), coming in at a random height of [minY, maxY). A character
-// that touches it during play loses 5 points: the mine blows up (its drawing gives way to goExplosion),
-// its shape goes, so nothing meets it again, and it is removed 2 s later.
+// that touches it during play loses 5 points, and the mine blows up (goImagen gives way to goExplosion).
 #include "engine/core/ref.hpp"
 #include "games/jetpack/ctrl_objeto_carril_jetpack.hpp"
 
@@ -14,8 +13,6 @@ namespace duo {
 
 class Ctrl_MinaJetpack : public Ctrl_ObjetoCarrilJetpack {
 public:
-    static constexpr float kVidaExplosion = 2;
-
     engine::Ref<engine::GameObject> goImagen, goExplosion;
     engine::Ref<engine::CircleCollider2D> circulo;
 

@@ -1,6 +1,5 @@
 #include "games/jetpack/ctrl_misil_jetpack.hpp"
 
-#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics2d/box_collider_2d.hpp"
 #include "games/jetpack/ctrl_jetpack_usuario.hpp"
@@ -17,11 +16,7 @@ void Ctrl_MisilJetpack::ProcesarColision(engine::Collider2D& other) {
     Ctrl_JetpackUsuario* personaje = Ctrl_JetpackUsuario::Tocado(other);
     if (!personaje || explotado_ || !EnJuego()) return;
     explotado_ = true;
-    if (imgMisil) imgMisil->SetActive(false);
-    if (goPartExplosion) goPartExplosion->SetActive(true);
-    if (caja) caja->SetEnabled(false);
-    engine::Destroy(gameObject(), kVidaExplosion);
-    personaje->QuitarPuntos();
+    Estallar(imgMisil.get(), goPartExplosion.get(), caja.get(), *personaje);
 }
 
 }  // namespace duo

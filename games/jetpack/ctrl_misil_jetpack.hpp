@@ -1,8 +1,8 @@
 #pragma once
 // Ctrl_MisilJetpack: a missile (tagged "jetpack_misil"), four times as fast as the mines, coming in far
 // beyond the right edge at alturaY, drawn from [minY, maxY) when it is made (AleatorizarAltura). A
-// character that touches it during play loses 5 points: the missile blows up where it is (explotado: it
-// stops), its drawing gives way to goPartExplosion, its shape goes, and it is removed 2 s later.
+// character that touches it during play loses 5 points, and the missile blows up where it is (explotado:
+// it stops; imgMisil gives way to goPartExplosion).
 #include "engine/core/ref.hpp"
 #include "games/jetpack/ctrl_objeto_carril_jetpack.hpp"
 
@@ -15,8 +15,6 @@ namespace duo {
 
 class Ctrl_MisilJetpack : public Ctrl_ObjetoCarrilJetpack {
 public:
-    static constexpr float kVidaExplosion = 2;
-
     float alturaY = 0;
     engine::Ref<engine::GameObject> imgMisil, goPartExplosion;
     engine::Ref<engine::BoxCollider2D> caja;

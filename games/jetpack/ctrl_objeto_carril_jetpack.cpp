@@ -6,7 +6,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics2d/collider_2d.hpp"
 #include "games/jetpack/ctrl_game_jetpack.hpp"
+#include "games/jetpack/ctrl_jetpack_usuario.hpp"
 
 namespace duo {
 
@@ -23,6 +25,15 @@ float Ctrl_ObjetoCarrilJetpack::AlturaAleatoria() const {
 }
 
 void Ctrl_ObjetoCarrilJetpack::Colocar(float y) { transform().SetLocalPosition({xInicio, y, 0}); }
+
+void Ctrl_ObjetoCarrilJetpack::Estallar(engine::GameObject* imagen, engine::GameObject* explosion,
+                                        engine::Collider2D* forma, Ctrl_JetpackUsuario& personaje) {
+    if (imagen) imagen->SetActive(false);
+    if (explosion) explosion->SetActive(true);
+    if (forma) forma->SetEnabled(false);
+    engine::Destroy(gameObject(), kVidaExplosion);
+    personaje.QuitarPuntos();
+}
 
 void Ctrl_ObjetoCarrilJetpack::Update() {
     if (!EnJuego() || Detenido()) return;

@@ -9,12 +9,20 @@
 // controller has gone (nothing then moves).
 #include "engine/core/component.hpp"
 
+namespace engine {
+class Collider2D;
+class GameObject;
+}  // namespace engine
+
 namespace duo {
 
 class Ctrl_GameJetpack;
+class Ctrl_JetpackUsuario;
 
 class Ctrl_ObjetoCarrilJetpack : public engine::Component {
 public:
+    static constexpr float kVidaExplosion = 2;
+
     float fVel = 1;
     float minY = -280;
     float maxY = 280;
@@ -28,6 +36,11 @@ protected:
     float AlturaAleatoria() const;
     void Colocar(float y);
     virtual bool Detenido() const { return false; }
+    // A mine or a missile that a character touched blows up: its drawing gives way to its explosion, its
+    // shape goes (nothing meets it again), it is removed kVidaExplosion seconds later, and the character
+    // loses its points.
+    void Estallar(engine::GameObject* imagen, engine::GameObject* explosion, engine::Collider2D* forma,
+                  Ctrl_JetpackUsuario& personaje);
 
     void Update() override;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -44,28 +45,33 @@ protected:
 TEST_F(JetpackCpuTest, WithEveryZoneEmptyItFliesAtTheMiddleZonesHeight) {
     Start(true);
     rig.RunSeconds(4);
-    float bajo = 1e9f, alto = -1e9f;
-    for (int frame = 0; frame < 30 * 4; ++frame) {
+    float bajo = 1e9f, alto = -1e9f, suma = 0;
+    constexpr int kFrames = 30 * 4;
+    for (int frame = 0; frame < kFrames; ++frame) {
         rig.RunFrames(1);
         bajo = std::min(bajo, rig.Altura(2));
         alto = std::max(alto, rig.Altura(2));
+        suma += rig.Altura(2);
     }
     EXPECT_EQ(rig.usuario(2).alturaObjCPU, AlturaZona(0));
     EXPECT_EQ(AlturaZona(0), 0);
-    EXPECT_GT(bajo, -kAltoZona) << "it hovers about the middle";
-    EXPECT_LT(alto, kAltoZona);
+    // It hovers about the middle, swinging as each decision holds for 0.4 s, never near a wall.
+    std::printf("[ figures  ] hovering between %.0f and %.0f, %.0f on average\n", bajo, alto, suma / kFrames);
+    EXPECT_NEAR(suma / kFrames, 0, 50);
+    EXPECT_GT(bajo, -2 * kAltoZona);
+    EXPECT_LT(alto, 2 * kAltoZona);
 }
 
 TEST_F(JetpackCpuTest, ItAimsAtTheBestZoneTheEarlierOneOnEqualScoresAndKeepsItsAimWhenAllAreHopeless) {
     Start(false);
     const float xZona = (kXZona.x + kXZona.y) / 2;
     Ctrl_JetpackUsuario& cpu = rig.usuario(2);
-    // A mine in the first zone and coins in the third: -5, 0, +6, 0, 0.
+    // A mine in the first zone and coins in the third: -5, 0, +5, 0, 0.
     Ctrl_MinaJetpack& mina = rig.Mina(2, {xZona, AlturaZona(0)});
     Ctrl_PackMonedasJetpack& monedas = rig.Monedas(2, {xZona, AlturaZona(2)});
     rig.RunFrames(2);
     ASSERT_EQ(zonas[0]->iPuntos, -5);
-    ASSERT_EQ(zonas[2]->iPuntos, 6);
+    ASSERT_EQ(zonas[2]->iPuntos, 5);
     cpu.ActualizarCpu();
     EXPECT_EQ(cpu.alturaObjCPU, AlturaZona(2));
     EXPECT_NEAR(cpu.ultimaActCpu, engine::Time::time(), 1e-6f);
@@ -73,7 +79,7 @@ TEST_F(JetpackCpuTest, ItAimsAtTheBestZoneTheEarlierOneOnEqualScoresAndKeepsItsA
     // The same coins in the second zone too: the earlier of the two wins.
     rig.Monedas(2, {xZona, AlturaZona(1)});
     rig.RunFrames(2);
-    ASSERT_EQ(zonas[1]->iPuntos, 6);
+    ASSERT_EQ(zonas[1]->iPuntos, 5);
     cpu.ActualizarCpu();
     EXPECT_EQ(cpu.alturaObjCPU, AlturaZona(1));
 

@@ -153,7 +153,7 @@ TEST(JetpackFaultsTest, TheComputersZonesSeeMinesCoinsAndMissilesMovingByTheirTr
     };
     const Caso casos[] = {
         {"mine", 0, -5, [](JetpackRig& rig, vec2 at, float v) { rig.Mina(2, at, v); }},
-        {"coin line", 1, 6, [](JetpackRig& rig, vec2 at, float v) { rig.Monedas(2, at, v); }},
+        {"coin line", 1, 5, [](JetpackRig& rig, vec2 at, float v) { rig.Monedas(2, at, v); }},
         {"missile", 2, -5, [](JetpackRig& rig, vec2 at, float v) { rig.Misil(2, at, v); }},
     };
     for (const Caso& caso : casos) {
@@ -195,7 +195,7 @@ TEST(JetpackFaultsTest, AZoneCountsWhatIsInsideAndForgetsWhatIsTakenOrBlownUpThe
     rig.Monedas(2, {xZona, 130});
     rig.RunFrames(2);
     EXPECT_EQ(zonas[0]->iPuntos, -5);
-    EXPECT_EQ(zonas[1]->iPuntos, 6);
+    EXPECT_EQ(zonas[1]->iPuntos, 5);
     engine::Destroy(mina.gameObject());
     for (auto* moneda : rig.engine().FindComponents<Ctrl_MonedaJetpack>()) {
         moneda->gameObject().SetActive(false);
@@ -203,7 +203,7 @@ TEST(JetpackFaultsTest, AZoneCountsWhatIsInsideAndForgetsWhatIsTakenOrBlownUpThe
     }
     rig.RunFrames(2);
     EXPECT_EQ(zonas[0]->iPuntos, 0);
-    EXPECT_EQ(zonas[1]->iPuntos, 5);
+    EXPECT_EQ(zonas[1]->iPuntos, 4);
 }
 
 TEST(JetpackFaultsTest, ACoinFormationLosesTheCoinsThatTouchAMine) {
@@ -212,9 +212,9 @@ TEST(JetpackFaultsTest, ACoinFormationLosesTheCoinsThatTouchAMine) {
     ASSERT_TRUE(rig.RunUntilRunning());
     rig.SinObjetos();
     rig.Mina(1, {200, 100});
-    rig.Monedas(1, {200, 100});  // the two middle coins of six lie within the mine's reach
+    rig.Monedas(1, {200, 100});  // the three middle coins of five lie within the mine's reach
     rig.RunFrames(2);
-    EXPECT_EQ(rig.MonedasEnJuego(), 4);
+    EXPECT_EQ(rig.MonedasEnJuego(), 2);
     EXPECT_EQ(rig.game().PuntosAbajo() + rig.game().PuntosArriba(), 0);
 }
 

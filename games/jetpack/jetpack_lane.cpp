@@ -10,7 +10,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics2d/box_collider_2d.hpp"
-#include "engine/physics2d/circle_collider_2d.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "engine/render/particle_system.hpp"
@@ -21,6 +20,7 @@
 #include "games/jetpack/jetpack_layout.hpp"
 #include "games/jetpack/jetpack_look.hpp"
 #include "games/jetpack/jetpack_objects.hpp"
+#include "games/jetpack/jetpack_shapes.hpp"
 #include "match/table_parts.hpp"
 
 namespace duo {
@@ -49,20 +49,6 @@ struct Colores {
 Colores ColoresDe(int iJugador) {
     return iJugador == 2 ? Colores{palette::kTop, look::kArribaOscuro, look::kArribaClaro, look::kCieloArriba}
                          : Colores{palette::kBottom, look::kAbajoOscuro, look::kAbajoClaro, look::kCieloAbajo};
-}
-
-ShapeRenderer& Poligono(engine::Transform& parent, const std::string& name, std::vector<vec2> points, Color color,
-                        int order) {
-    ShapeRenderer& shape = AddShape(parent, name, vec2(0, 0), ShapeKind::Polygon, {1, 1}, color, order);
-    shape.points = std::move(points);
-    return shape;
-}
-
-ShapeRenderer& Caja(engine::Transform& parent, const std::string& name, vec2 at, vec2 size, Color color, int order,
-                    float corner = 0) {
-    ShapeRenderer& shape = AddShape(parent, name, at, ShapeKind::RoundedRect, size, color, order);
-    shape.cornerRadius = corner;
-    return shape;
 }
 
 // A skyline standing on the floor over one period of the lane's width, drawn twice side by side so that
@@ -134,13 +120,6 @@ Ctrl_FondoJetpack& Fondo(engine::Transform& carril, const Colores& c, int iJugad
     return fondo;
 }
 
-std::function<void(const float&)> Alfa(ShapeRenderer& shape) {
-    engine::Ref<ShapeRenderer> ref(shape);
-    return [ref](const float& a) {
-        if (ref) ref->color.a = a;
-    };
-}
-
 // The pilot, facing the way it flies (+x), with its jetpack on its back; the flame's emitter points down
 // from the nozzle. Its animator: "golpe" shakes it and flashes it red, "moneda" makes it swell in a gold
 // glow.
@@ -148,6 +127,7 @@ GameObject& Piloto(engine::Transform& personaje, const Colores& c, engine::Parti
                    engine::Ref<engine::Animator>& animator) {
     GameObject& dibujo = MakeChild(personaje, "Piloto");
     engine::Transform& d = dibujo.transform();
+    d.SetLocalScale({kEscalaPiloto, kEscalaPiloto, 1});
     const int o = look::kOrdenPersonaje;
     ShapeRenderer& brillo = AddShape(d, "Brillo", {0, 0}, ShapeKind::Circle, {150, 150}, look::kMoneda.WithAlpha(0), o);
     Caja(d, "Mochila", {-30, -2}, {30, 62}, look::kMetal, o, 10).outlineWidth = 0;
@@ -166,25 +146,14 @@ GameObject& Piloto(engine::Transform& personaje, const Colores& c, engine::Parti
     ShapeRenderer& destello = Poligono(d, "Destello", {{-48, -56}, {34, -56}, {34, 60}, {-48, 60}},
                                        look::kDestello.WithAlpha(0), o);
 
-    GameObject& tobera = MakeChild(d, "Llama", vec2(-30, -46));
-    tobera.transform().SetLocalEulerAngles({0, 0, 180});
-    auto& fuego = tobera.AddComponent<engine::ParticleSystem>();
-    fuego.looping = true;
-    fuego.playOnAwake = false;
-    fuego.bursts.clear();
-    fuego.rateOverTime = 60;
-    fuego.spreadDegrees = 18;
-    fuego.startLifetime = {0.12f, 0.26f};
-    fuego.startSpeed = {2.5f, 4};
-    fuego.startSize = {0.12f, 0.26f};
-    fuego.startColor = look::kLlama;
-    fuego.startColorAlt = look::kLlamaAlt;
-    fuego.sortingOrder = look::kOrdenLlama;
+    engine::ParticleSystem& fuego = Chorro(d, {-30, -46}, 180, 90, {0.2f, 0.36f}, {3, 4.5f});  // down from the nozzle
+    fuego.playOnAwake = false;  // it burns only while thrusting
     llama = &fuego;
 
     auto quieto = std::make_shared<AnimationClip>("piloto quieto", 0.1f);
+    const vec3 escala(kEscalaPiloto, kEscalaPiloto, 1);
     quieto->LocalPosition(dibujo, {{0, vec3(0)}})
-        .LocalScale(dibujo, {{0, vec3(1)}})
+        .LocalScale(dibujo, {{0, escala}})
         .Float({{0, 0.0f}}, Alfa(destello))
         .Float({{0, 0.0f}}, Alfa(brillo));
     auto golpe = std::make_shared<AnimationClip>("piloto golpe", 0.45f);
@@ -195,12 +164,12 @@ GameObject& Piloto(engine::Transform& personaje, const Colores& c, engine::Parti
                                  {0.2f, vec3(7, -4, 0)},
                                  {0.3f, vec3(-4, 0, 0)},
                                  {0.45f, vec3(0)}})
-        .LocalScale(dibujo, {{0, vec3(1)}})
+        .LocalScale(dibujo, {{0, escala}})
         .Float({{0, 0.75f}, {0.1f, 0.1f}, {0.18f, 0.6f}, {0.45f, 0.0f}}, Alfa(destello))
         .Float({{0, 0.0f}}, Alfa(brillo));
     auto moneda = std::make_shared<AnimationClip>("piloto moneda", 0.3f);
     moneda->LocalPosition(dibujo, {{0, vec3(0)}})
-        .LocalScale(dibujo, {{0, vec3(1)}, {0.08f, vec3(1.12f, 1.12f, 1)}, {0.3f, vec3(1)}})
+        .LocalScale(dibujo, {{0, escala}, {0.08f, escala * vec3(1.12f, 1.12f, 1)}, {0.3f, escala}})
         .Float({{0, 0.0f}}, Alfa(destello))
         .Float({{0, 0.45f}, {0.3f, 0.0f}}, Alfa(brillo));
     auto& anim = dibujo.AddComponent<engine::Animator>();
@@ -220,7 +189,7 @@ GameObject& Piloto(engine::Transform& personaje, const Colores& c, engine::Parti
 Ctrl_JetpackUsuario& Personaje(engine::Transform& carril, int iJugador, const Colores& c,
                                engine::ParticleSystem*& llama) {
     GameObject& objeto = MakeChild(carril, "Personaje" + std::to_string(iJugador),
-                                   vec2(kXPersonaje, kSuelo + kRadioPersonaje));
+                                   vec2(kXPersonaje, kSuelo + kTamPersonaje.y / 2));
     objeto.SetTag(std::string(Ctrl_JetpackUsuario::kTag));
     objeto.SetLayer(kCapaPersonaje);
     auto& body = objeto.AddComponent<engine::Rigidbody2D>();
@@ -229,9 +198,9 @@ Ctrl_JetpackUsuario& Personaje(engine::Transform& carril, int iJugador, const Co
     body.SetGravityScale(iJugador == 2 ? -1.0f : 1.0f);  // towards the lane's own floor
     body.SetConstraints(engine::RigidbodyConstraints2D::FreezePositionX | engine::RigidbodyConstraints2D::FreezeRotation);
     body.SetInterpolate(true);
-    auto& circulo = objeto.AddComponent<engine::CircleCollider2D>();
-    circulo.SetRadius(kRadioPersonaje);
-    circulo.SetMaterial({.friction = 0, .bounciness = 0});
+    auto& caja = objeto.AddComponent<engine::BoxCollider2D>();
+    caja.SetSize(kTamPersonaje);
+    caja.SetMaterial({.friction = 0, .bounciness = 0});
 
     auto& usuario = objeto.AddComponent<Ctrl_JetpackUsuario>();
     usuario.iJugador = iJugador;

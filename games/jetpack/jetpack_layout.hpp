@@ -34,10 +34,11 @@ inline constexpr float kXMisil = 1860;
 inline constexpr float kXAviso = 470;  // the warning sign, by the right edge
 
 inline constexpr float kXPersonaje = -300;
-inline constexpr float kRadioPersonaje = 48;
+inline constexpr glm::vec2 kTamPersonaje{72, 136};  // the character's box, about its drawing
+inline constexpr float kEscalaPiloto = 1.2f;        // the pilot's drawing, made 114 lane units high
 inline constexpr float kRadioMina = 44;
 inline constexpr float kRadioMoneda = 22;
-inline constexpr float kPasoMonedas = 62;  // between the coins of a formation
+inline constexpr float kPasoMonedas = 56;  // between the coins of a formation
 inline constexpr glm::vec2 kTamMisil{130, 38};
 
 // The computer's zones: five bands across its lane, kAltoZona high, from kXZona.x to kXZona.y; listed

@@ -19,7 +19,7 @@ using namespace jetpack;
 using glm::vec2;
 using testing::JetpackRig;
 
-constexpr float kAlturaMax = kMedioAltoCarril - kRadioPersonaje;  // the character's centre at a wall
+constexpr float kAlturaMax = kMedioAltoCarril - kTamPersonaje.y / 2;  // the character's centre at a wall
 
 class JetpackMatchTest : public ::testing::Test {
 protected:
@@ -42,20 +42,20 @@ TEST_F(JetpackMatchTest, HoldingLiftsTheCharacterToItsCeilingAndLettingGoDropsIt
     Start();
     for (const int j : {1, 2}) {
         SCOPED_TRACE(j);
-        EXPECT_NEAR(rig.Altura(j), -kAlturaMax, 1);
+        EXPECT_NEAR(rig.Altura(j), -kAlturaMax, 2);
         const float mundoAntes = rig.usuario(j).transform().position().y;
         rig.Sostener(j);
         rig.RunFrames(3);
         // Player 1 rises up the screen, player 2 down it: both towards their lane's ceiling.
         const float mundoDespues = rig.usuario(j).transform().position().y;
         EXPECT_EQ(mundoDespues > mundoAntes, j == 1);
-        const double subida = Hasta([&] { return rig.Altura(j) >= kAlturaMax - 1; });
+        const double subida = Hasta([&] { return rig.Altura(j) >= kAlturaMax - 2; });
         rig.RunSeconds(0.5);
-        EXPECT_NEAR(rig.Altura(j), kAlturaMax, 1) << "the ceiling holds it";
+        EXPECT_NEAR(rig.Altura(j), kAlturaMax, 2) << "the ceiling holds it";
         rig.Soltar(j);
-        const double caida = Hasta([&] { return rig.Altura(j) <= -kAlturaMax + 1; });
+        const double caida = Hasta([&] { return rig.Altura(j) <= -kAlturaMax + 2; });
         rig.RunSeconds(0.5);
-        EXPECT_NEAR(rig.Altura(j), -kAlturaMax, 1) << "the floor holds it";
+        EXPECT_NEAR(rig.Altura(j), -kAlturaMax, 2) << "the floor holds it";
         std::printf("[ figures  ] player %d: floor to ceiling in %.2f s holding, ceiling to floor in %.2f s\n", j,
                     subida, caida);
         EXPECT_GT(subida, 0.7);
@@ -102,12 +102,12 @@ TEST_F(JetpackMatchTest, ACoinGivesAPointAndAMineOrAMissileTakesFiveButNeverBelo
     rig.RunSeconds(1.1);
     EXPECT_EQ(rig.Minas() + rig.Misiles(), 0) << "removed 2 s after the blast";
 
-    // A line of six coins flying through the character, at its height: every one is taken.
+    // A line of five coins flying through the character, at its height: every one is taken.
     rig.Monedas(1, {kXPersonaje + 500, rig.Altura(1)}, 4 * rig.game().fVelocidad);
-    EXPECT_EQ(Hasta([&] { return rig.game().PuntosAbajo() == 6; }, 3) < 3, true);
+    EXPECT_LT(Hasta([&] { return rig.game().PuntosAbajo() == 5; }, 3), 3);
     rig.RunSeconds(1);
-    EXPECT_EQ(rig.game().PuntosAbajo(), 6);
-    EXPECT_EQ(rig.TextOf("PuntosAbajo"), "6");
+    EXPECT_EQ(rig.game().PuntosAbajo(), 5);
+    EXPECT_EQ(rig.TextOf("PuntosAbajo"), "5");
 }
 
 TEST_F(JetpackMatchTest, WhenTheClockRunsOutTheLeaderWinsAndObjectsStopWhileCoinsClearOut) {

@@ -21,6 +21,7 @@
 #include "games/jetpack/ctrl_pack_monedas_jetpack.hpp"
 #include "games/jetpack/jetpack_layout.hpp"
 #include "games/jetpack/jetpack_look.hpp"
+#include "games/jetpack/jetpack_shapes.hpp"
 #include "match/table_parts.hpp"
 
 namespace duo {
@@ -39,20 +40,6 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kParpadeoMina = 0.8f;  // seconds of one blink of the mine's light
 constexpr float kParpadeoAviso = 0.4f;
-
-ShapeRenderer& Poligono(engine::Transform& parent, const std::string& name, std::vector<vec2> points, Color color,
-                        int order) {
-    ShapeRenderer& shape = AddShape(parent, name, vec2(0, 0), ShapeKind::Polygon, {1, 1}, color, order);
-    shape.points = std::move(points);
-    return shape;
-}
-
-std::function<void(const float&)> Alfa(ShapeRenderer& shape) {
-    engine::Ref<ShapeRenderer> ref(shape);
-    return [ref](const float& a) {
-        if (ref) ref->color.a = a;
-    };
-}
 
 void Parpadear(GameObject& objeto, float periodo, std::vector<std::function<void(const float&)>> alfas, float bajo) {
     auto clip = std::make_shared<engine::AnimationClip>(objeto.name() + " parpadea", periodo, true);
@@ -124,10 +111,7 @@ void BuildMina(GameObject& raiz) {
                                     look::kOrdenMina);
     ShapeRenderer& halo = AddShape(luz.transform(), "Halo", vec2(0, 0), ShapeKind::Circle, {34, 34},
                                    look::kMinaLuz.WithAlpha(0.3f), look::kOrdenMina);
-    Parpadear(luz, kParpadeoMina, {Alfa(punto), [ref = engine::Ref<ShapeRenderer>(halo)](const float& a) {
-                                       if (ref) ref->color.a = 0.3f * a;
-                                   }},
-              0.15f);
+    Parpadear(luz, kParpadeoMina, {Alfa(punto), Alfa(halo, 0.3f)}, 0.15f);
 
     auto& mina = raiz.AddComponent<Ctrl_MinaJetpack>();
     mina.xInicio = kXEntrada;
@@ -161,19 +145,7 @@ void BuildMisil(GameObject& raiz) {
              look::kMisilAleta, look::kOrdenMisil);
     AddShape(i, "Franja", vec2(-largo * 0.16f, 0), ShapeKind::RoundedRect, {8, alto * 0.62f}, look::kMisilAleta,
              look::kOrdenMisil);
-    GameObject& tobera = MakeChild(i, "Tobera", vec2(largo * 0.48f, 0));
-    tobera.transform().SetLocalEulerAngles({0, 0, -90});  // the flame blows backwards, to the right
-    auto& llama = tobera.AddComponent<ParticleSystem>();
-    llama.looping = true;
-    llama.bursts.clear();
-    llama.rateOverTime = 40;
-    llama.spreadDegrees = 25;
-    llama.startLifetime = {0.1f, 0.22f};
-    llama.startSpeed = {2, 3.5f};
-    llama.startSize = {0.1f, 0.22f};
-    llama.startColor = look::kLlama;
-    llama.startColorAlt = look::kLlamaAlt;
-    llama.sortingOrder = look::kOrdenLlama;
+    Chorro(i, {largo * 0.48f, 0}, -90, 40, {0.1f, 0.22f}, {2, 3.5f});  // blowing backwards, to the right
 
     auto& misil = raiz.AddComponent<Ctrl_MisilJetpack>();
     misil.xInicio = kXMisil;
@@ -199,10 +171,7 @@ void BuildAviso(GameObject& raiz) {
     AddShape(m, "Raya", vec2(0, 6), ShapeKind::RoundedRect, {10, 36}, look::kAvisoMarca, look::kOrdenAviso)
         .cornerRadius = 5;
     AddShape(m, "Punto", vec2(0, -22), ShapeKind::Circle, {11, 11}, look::kAvisoMarca, look::kOrdenAviso);
-    Parpadear(marca, kParpadeoAviso, {Alfa(triangulo), [ref = engine::Ref<ShapeRenderer>(linea)](const float& a) {
-                                          if (ref) ref->color.a = 0.35f * a;
-                                      }},
-              0.3f);
+    Parpadear(marca, kParpadeoAviso, {Alfa(triangulo), Alfa(linea, 0.35f)}, 0.3f);
 }
 
 // A coin at a point of its formation, with the sparkle it gives way to.
@@ -246,16 +215,18 @@ struct Formacion {
     std::vector<vec2> monedas;
 };
 
+// Each narrower than the gap between two formations (1.5 to 2 s at the lane objects' speed), so that
+// formations never crowd into one another.
 std::vector<Formacion> Formaciones() {
     const float s = kPasoMonedas;
     std::vector<Formacion> lista;
     Formacion linea{"pfMonedasLinea", {}};
-    for (int i = 0; i < 6; ++i) linea.monedas.push_back({(static_cast<float>(i) - 2.5f) * s, 0});
+    for (int i = 0; i < 5; ++i) linea.monedas.push_back({(static_cast<float>(i) - 2) * s, 0});
     lista.push_back(linea);
     Formacion bloque{"pfMonedasBloque", {}};
     for (int fila = 0; fila < 2; ++fila)
-        for (int i = 0; i < 4; ++i)
-            bloque.monedas.push_back({(static_cast<float>(i) - 1.5f) * s, (static_cast<float>(fila) - 0.5f) * s});
+        for (int i = 0; i < 3; ++i)
+            bloque.monedas.push_back({(static_cast<float>(i) - 1) * s, (static_cast<float>(fila) - 0.5f) * s});
     lista.push_back(bloque);
     Formacion flecha{"pfMonedasFlecha", {}};
     for (int i = -2; i <= 2; ++i)
@@ -263,13 +234,13 @@ std::vector<Formacion> Formaciones() {
     flecha.monedas.push_back({0.9f * s, 0});
     lista.push_back(flecha);
     Formacion onda{"pfMonedasOnda", {}};
-    for (int i = 0; i < 7; ++i)
-        onda.monedas.push_back({(static_cast<float>(i) - 3) * s, 1.4f * s * std::sin(static_cast<float>(i) * kPi / 3)});
+    for (int i = 0; i < 5; ++i)
+        onda.monedas.push_back({(static_cast<float>(i) - 2) * s, 1.2f * s * std::sin(static_cast<float>(i) * kPi / 2)});
     lista.push_back(onda);
     Formacion aro{"pfMonedasAro", {}};
-    for (int i = 0; i < 8; ++i) {
-        const float a = 2 * kPi * static_cast<float>(i) / 8;
-        aro.monedas.push_back({1.35f * s * std::cos(a), 1.35f * s * std::sin(a)});
+    for (int i = 0; i < 6; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 6;
+        aro.monedas.push_back({1.2f * s * std::cos(a), 1.2f * s * std::sin(a)});
     }
     lista.push_back(aro);
     return lista;
@@ -292,12 +263,6 @@ engine::PrefabRef PrefabPack(const Formacion& formacion) {
 }
 
 }  // namespace
-
-ParticleSystem& jetpack::CapaParticulas(engine::Transform& raiz, const std::string& nombre) {
-    auto& ps = MakeChild(raiz, nombre).AddComponent<ParticleSystem>();
-    ps.sortingOrder = look::kOrdenEfecto;
-    return ps;
-}
 
 const engine::PrefabRef& PrefabMina() {
     static const engine::PrefabRef prefab = engine::Prefab::Make("pfMina", BuildMina);

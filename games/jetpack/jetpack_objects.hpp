@@ -9,17 +9,11 @@
 // - Warning: a blinking yellow sign with a "!" by the right edge, and a faint line across the lane at the
 //   missile's height. No shape: nothing meets it.
 // - Coin formations (each coin "moneda", a gold disc with a pale star, bursting into sparks when taken):
-//   a line of 6, a block of 2 x 4, an arrow of 6, a wave of 7 and a ring of 8. Each comes in just beyond
+//   a line of 5, a block of 2 x 3, an arrow of 6, a wave of 5 and a ring of 6. Each comes in just beyond
 //   the right edge, and its heights keep all its coins within the lane objects' band.
-#include <string>
 #include <vector>
 
 #include "engine/core/prefab.hpp"
-
-namespace engine {
-class ParticleSystem;
-class Transform;
-}  // namespace engine
 
 namespace duo {
 
@@ -27,10 +21,5 @@ const engine::PrefabRef& PrefabMina();
 const engine::PrefabRef& PrefabMisil();
 const engine::PrefabRef& PrefabAviso();
 const std::vector<engine::PrefabRef>& PrefabsPackMonedas();
-
-namespace jetpack {
-// One layer of an effect: particles on a child of `raiz`, drawn over the lane objects and the characters.
-engine::ParticleSystem& CapaParticulas(engine::Transform& raiz, const std::string& nombre);
-}  // namespace jetpack
 
 }  // namespace duo

@@ -55,16 +55,26 @@ void BuildJetpackScene(engine::Scene& scene) {
     MakeJetpackHud(hud, game, p1.usuario, p2.usuario);
 }
 
+// The pilot rising on its flame between a coin and a mine, in the lane's night colours.
 void PintarIcono(engine::SpritePainter& p) {
     using engine::Color;
     using glm::vec2;
+    namespace look = jetpack::look;
     icon::Tile(p, Color::Hex(0x5e60ce));
-    const vec2 flame[3] = {{-0.16f, -0.08f}, {-0.02f, -0.08f}, {-0.09f, -0.38f}};
-    p.Polygon(flame, palette::kAccent);
-    p.Rect({-0.09f, 0.02f}, {0.14f, 0.24f}, Color::Hex(0xadb5bd), 0.05f);
-    p.Circle({0.08f, 0.22f}, 0.11f, Color::Hex(0xffddd2));
-    p.Rect({0.08f, 0.0f}, {0.18f, 0.26f}, palette::kBottom, 0.07f);
-    p.Circle({0.26f, -0.25f}, 0.05f, palette::kAccent);
+    const vec2 llama[3] = {{-0.2f, -0.12f}, {-0.04f, -0.12f}, {-0.12f, -0.42f}};
+    p.Polygon(llama, look::kLlamaAlt);
+    const vec2 nucleo[3] = {{-0.17f, -0.12f}, {-0.07f, -0.12f}, {-0.12f, -0.3f}};
+    p.Polygon(nucleo, look::kLlama);
+    p.Rect({-0.12f, 0.02f}, {0.13f, 0.28f}, look::kMetal, 0.05f);
+    p.Rect({0.06f, -0.02f}, {0.2f, 0.28f}, palette::kBottom, 0.07f);
+    p.Circle({0.07f, 0.2f}, 0.12f, look::kAbajoClaro);
+    p.Rect({0.12f, 0.21f}, {0.12f, 0.08f}, look::kVisor, 0.03f);
+    p.Circle({0.28f, 0.3f}, 0.08f, look::kMonedaBorde);
+    p.Circle({0.28f, 0.3f}, 0.065f, look::kMoneda);
+    p.Polygon(icon::Star({0.28f, 0.3f}, 0.04f, 0.017f, 5), look::kMonedaMarca);
+    p.Polygon(icon::Star({0.27f, -0.26f}, 0.12f, 0.08f, 10), look::kMina);
+    p.Circle({0.27f, -0.26f}, 0.06f, look::kMinaCentro);
+    p.Circle({0.27f, -0.26f}, 0.02f, look::kMinaLuz);
 }
 
 constexpr auto kTextos = std::to_array<std::string_view>({

@@ -74,7 +74,7 @@ public:
     Ctrl_MisilJetpack& Misil(int iJugador, glm::vec2 at, float vel = 0) {
         return Poner<Ctrl_MisilJetpack>(PrefabMisil(), iJugador, at, vel);
     }
-    // The first formation (a line of six), at a point of the lane.
+    // The first formation (a line of five), at a point of the lane.
     Ctrl_PackMonedasJetpack& Monedas(int iJugador, glm::vec2 at, float vel = 0) {
         return Poner<Ctrl_PackMonedasJetpack>(PrefabsPackMonedas().front(), iJugador, at, vel);
     }

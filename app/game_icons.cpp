@@ -14,8 +14,6 @@ using engine::Color;
 using engine::SpritePainter;
 using glm::vec2;
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
 void Camellos(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0xf4a261));
     p.Rect({0, -0.3f}, {1, 0.12f}, Color::Hex(0xe9c46a), 0);
@@ -38,16 +36,6 @@ void Hipopotamos(SpritePainter& p) {
     p.Circle({-0.16f, 0.22f}, 0.03f, icon::kDark);
     p.Circle({0.16f, 0.22f}, 0.03f, icon::kDark);
     p.Circle({0.26f, -0.3f}, 0.07f, palette::kAccent);
-}
-
-void Ninjas(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x495057));
-    p.Circle({-0.06f, 0.02f}, 0.26f, icon::kDark);
-    p.Rect({-0.06f, 0.04f}, {0.44f, 0.1f}, Color::Hex(0xffddd2), 0.05f);
-    p.Circle({-0.14f, 0.04f}, 0.03f, icon::kDark);
-    p.Circle({0.02f, 0.04f}, 0.03f, icon::kDark);
-    p.Rect({-0.06f, 0.17f}, {0.5f, 0.05f}, palette::kBottom, 0.02f);
-    p.Polygon(icon::Star({0.26f, -0.26f}, 0.11f, 0.04f, 4, kPi / 8), Color::Hex(0xced4da));
 }
 
 void Basket(SpritePainter& p) {
@@ -90,8 +78,10 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Camellos, Camellos},  {Juego::Hipopotamos, Hipopotamos}, {Juego::Ninjas, Ninjas},
-                    {Juego::Basket, Basket},      {Juego::Tortuga, Tortuga},
+    } kPlanned[] = {{Juego::Camellos, Camellos},
+                    {Juego::Hipopotamos, Hipopotamos},
+                    {Juego::Basket, Basket},
+                    {Juego::Tortuga, Tortuga},
                     {Juego::Slingpuck, Slingpuck}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);

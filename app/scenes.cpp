@@ -19,4 +19,10 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("Scenes/Gallery", BuildGalleryScene);
 }
 
+std::vector<std::string> RegisteredGameScenes() {
+    std::vector<std::string> names;
+    for (const GameRecord* game : BuiltGames()) names.emplace_back(game->escena);
+    return names;
+}
+
 }  // namespace duo

@@ -5,6 +5,7 @@
 #include "games/jetpack/jetpack_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/maths/mates_scene.hpp"
+#include "games/ninjas/ninjas_scene.hpp"
 #include "games/pinball/pinball_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
 #include "games/slaps/slaps_scene.hpp"
@@ -14,8 +15,8 @@
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(),   &DuelRecord(),  &MagicBoxRecord(), &MatesRecord(), &PinballRecord(),
-            &PingPongRecord(), &SlapsRecord(), &NavesRecord(),    &SumoRecord(), &JetpackRecord()};
+    return {&HockeyRecord(),  &DuelRecord(),     &JetpackRecord(), &MagicBoxRecord(), &MatesRecord(), &NinjasRecord(),
+            &PinballRecord(), &PingPongRecord(), &SlapsRecord(),   &NavesRecord(),    &SumoRecord()};
 }
 
 }  // namespace duo

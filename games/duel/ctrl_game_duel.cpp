@@ -15,17 +15,6 @@ namespace duo {
 
 namespace {
 
-// A sound of the scene that loops: the loop flag is read when a source starts, so it starts again looping.
-SourceRef PlayLoop(const engine::AudioClipRef& clip, float volume) {
-    if (!clip || !AudioManager::Instance) return {};
-    SourceRef source = AudioManager::Instance->PlaySound(clip, volume, true);
-    if (engine::AudioSource* playing = source.get()) {
-        playing->loop = true;
-        playing->Play();
-    }
-    return source;
-}
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -44,7 +33,7 @@ void Ctrl_GameDuel::Preparar() {
 }
 
 void Ctrl_GameDuel::TutorialVisto() {
-    asMusica = PlayLoop(audio_fondo, volumenFondo);
+    asMusica = PlayTune(audio_fondo, volumenFondo);
     MatchController::TutorialVisto();
 }
 
@@ -129,7 +118,7 @@ ResultadoDisparo Ctrl_GameDuel::DisparoJugador(int iJugador) {
                 tirador->fallos = 0;
                 if (tirador->marcador) tirador->marcador->Reiniciar();
             }
-        MantenerMareo(PlayLoop(audio_mareo, volumenMareo));
+        MantenerMareo(PlayTune(audio_mareo, volumenMareo));
     }
     PlayEffect(audio_tiro);
     return acierto ? ResultadoDisparo::Acierto : ResultadoDisparo::Falta;

@@ -27,14 +27,6 @@ using engine::Transform;
 using glm::vec2;
 using namespace look;
 
-engine::Image& Dibujo(Transform& parent, const std::string& name, vec2 at, vec2 size, engine::SpriteRef sprite) {
-    auto& image = ui::MakeNode(parent, name, at).AddComponent<engine::Image>();
-    image.size = size;
-    image.sprite = std::move(sprite);
-    image.raycastTarget = false;
-    return image;
-}
-
 // In Solo the top half's texts turn back upright for the human, inside the turned half.
 void LegibleParaElHumano(GameObject& object, bool arriba) {
     if (arriba && SoloMatch()) ui::FaceTop(object);
@@ -46,8 +38,8 @@ GameObject& Fogonazo(Transform& brazo) {
     engine::Image& estela =
         ui::MakePanel(efecto.transform(), "Estela", {0, kLargoEstela / 2}, {10, kLargoEstela}, kFogonazoCentro, 5);
     estela.raycastTarget = false;
-    engine::Image& humo = Dibujo(efecto.transform(), "Humo", {0, 0}, {110, 110}, HumoSprite());
-    engine::Image& destello = Dibujo(efecto.transform(), "Destello", {0, 0}, {200, 200}, FogonazoSprite());
+    engine::Image& humo = ui::MakePicture(efecto.transform(), "Humo", {0, 0}, {110, 110}, HumoSprite());
+    engine::Image& destello = ui::MakePicture(efecto.transform(), "Destello", {0, 0}, {200, 200}, FogonazoSprite());
     AnimarFogonazo(efecto, destello, humo, estela);
     return efecto;
 }
@@ -56,7 +48,7 @@ GameObject& Polvo(Transform& tirador) {
     GameObject& efecto = ui::MakeNode(tirador, "Polvo", {-30, -60});
     std::vector<engine::Image*> nubes;
     for (const vec2 at : {vec2(-130, -10), vec2(120, -30), vec2(-60, -90), vec2(70, 60)})
-        nubes.push_back(&Dibujo(efecto.transform(), "Nube", at, {120, 120}, PolvoSprite()));
+        nubes.push_back(&ui::MakePicture(efecto.transform(), "Nube", at, {120, 120}, PolvoSprite()));
     AnimarPolvo(efecto, nubes);
     return efecto;
 }
@@ -64,9 +56,10 @@ GameObject& Polvo(Transform& tirador) {
 GameObject& Mareo(Transform& cuerpo, vec2 cabeza) {
     GameObject& mareo = ui::MakeNode(cuerpo, "Mareado", cabeza);
     auto& giro = mareo.AddComponent<Ctrl_DueloMareado>();
-    giro.imgEstrellas = Dibujo(mareo.transform(), "Estrellas", {0, 0}, {240, 240}, EstrellasSprite()).gameObject();
-    giro.imgEspiral1 = Dibujo(mareo.transform(), "Espiral1", {-34, 6}, {70, 70}, EspiralSprite()).gameObject();
-    giro.imgEspiral2 = Dibujo(mareo.transform(), "Espiral2", {34, 6}, {70, 70}, EspiralSprite()).gameObject();
+    giro.imgEstrellas =
+        ui::MakePicture(mareo.transform(), "Estrellas", {0, 0}, {240, 240}, EstrellasSprite()).gameObject();
+    giro.imgEspiral1 = ui::MakePicture(mareo.transform(), "Espiral1", {-34, 6}, {70, 70}, EspiralSprite()).gameObject();
+    giro.imgEspiral2 = ui::MakePicture(mareo.transform(), "Espiral2", {34, 6}, {70, 70}, EspiralSprite()).gameObject();
     mareo.SetActive(false);
     return mareo;
 }
@@ -74,19 +67,19 @@ GameObject& Mareo(Transform& cuerpo, vec2 cabeza) {
 Ctrl_DueloTirador& Tirador(Transform& mitad, Ctrl_GameDuel& game, int numJugador, const Colores& colores) {
     GameObject& objeto = ui::MakeNode(mitad, "Tirador", kPosTirador);
     Transform& t = objeto.transform();
-    Dibujo(t, "Sombra", {0, -18}, {350, 175}, SombraSprite());
+    ui::MakePicture(t, "Sombra", {0, -18}, {350, 175}, SombraSprite());
     GameObject& cuerpo = ui::MakeNode(t, "Cuerpo", {0, 0});
     Transform& c = cuerpo.transform();
     GameObject& brazo = ui::MakeNode(c, "Brazo", {118, 6});
-    Dibujo(brazo.transform(), "Imagen", {0, 100}, {90, 230}, BrazoSprite(colores));
+    ui::MakePicture(brazo.transform(), "Imagen", {0, 100}, {90, 230}, BrazoSprite(colores));
     GameObject& fogonazo = Fogonazo(brazo.transform());
     GameObject& mano = ui::MakeNode(c, "Mano", {-128, 4});
-    Dibujo(mano.transform(), "Imagen", {0, -30}, {62, 124}, ManoSprite(colores));
-    Dibujo(c, "Poncho", {0, 0}, {310, 155}, PonchoSprite(colores));
+    ui::MakePicture(mano.transform(), "Imagen", {0, -30}, {62, 124}, ManoSprite(colores));
+    ui::MakePicture(c, "Poncho", {0, 0}, {310, 155}, PonchoSprite(colores));
     const vec2 cabeza{0, 14};
-    Dibujo(c, "Cabeza", cabeza, {120, 120}, CabezaSprite());
+    ui::MakePicture(c, "Cabeza", cabeza, {120, 120}, CabezaSprite());
     GameObject& sombrero = ui::MakeNode(c, "Sombrero", cabeza);
-    Dibujo(sombrero.transform(), "Imagen", {0, 0}, {235, 235}, SombreroSprite(colores));
+    ui::MakePicture(sombrero.transform(), "Imagen", {0, 0}, {235, 235}, SombreroSprite(colores));
     GameObject& mareo = Mareo(c, cabeza);
     GameObject& polvo = Polvo(t);
 
@@ -104,7 +97,7 @@ Ctrl_DueloTirador& Tirador(Transform& mitad, Ctrl_GameDuel& game, int numJugador
 engine::Text& Cartel(Transform& mitad, const std::string& name, bool arriba) {
     GameObject& cartel = ui::MakeNode(mitad, name, kPosCartel);
     LegibleParaElHumano(cartel, arriba);
-    Dibujo(cartel.transform(), "Tabla", {0, 0}, kTamCartel, CartelSprite());
+    ui::MakePicture(cartel.transform(), "Tabla", {0, 0}, kTamCartel, CartelSprite());
     engine::Text& palabra =
         ui::MakeText(cartel.transform(), "Texto" + name, {0, 4}, kTamTextoCartel, "", kTamLetra, kLetra, true);
     palabra.outlineWidth = 8;
@@ -119,7 +112,7 @@ GameObject& Falta(Transform& mitad, bool arriba) {
     LegibleParaElHumano(falta, arriba);
     GameObject& sello = ui::MakeNode(falta.transform(), "Sello", {0, 0});
     sello.transform().SetLocalEulerAngles({0, 0, -5});
-    Dibujo(sello.transform(), "Tabla", {0, 0}, kTamFalta, FaltaSprite());
+    ui::MakePicture(sello.transform(), "Tabla", {0, 0}, kTamFalta, FaltaSprite());
     engine::Text& texto = ui::MakeLabel(sello.transform(), "Texto", {120, 0}, {560, 220}, "duel_falta", 160,
                                         engine::Color::White(), true);
     texto.outlineWidth = 6;
@@ -132,7 +125,7 @@ GameObject& Falta(Transform& mitad, bool arriba) {
 GameObject& Insignia(Transform& mitad, Ctrl_GameDuel& game, Side lado, const Colores& colores, bool arriba) {
     GameObject& insignia = ui::MakeNode(mitad, "Aciertos", kPosInsignia);
     LegibleParaElHumano(insignia, arriba);
-    Dibujo(insignia.transform(), "Estrella", {0, 0}, vec2(kTamInsignia), InsigniaSprite(colores));
+    ui::MakePicture(insignia.transform(), "Estrella", {0, 0}, vec2(kTamInsignia), InsigniaSprite(colores));
     engine::Text& cuenta = ui::MakeText(insignia.transform(), arriba ? "AciertosArriba" : "AciertosAbajo", {0, 2},
                                         {90, 90}, "0", 84, kLetra, true);
     game.MostrarPuntos(lado, cuenta);
@@ -150,7 +143,7 @@ Ctrl_MarcadorSumo& Bombillas(Transform& mitad, int numBombillas) {
     auto& cruces = marcador.gameObject().AddComponent<Ctrl_DueloCruces>();
     cruces.marcador = marcador;
     for (const auto& bombilla : marcador.lBombillas) {
-        engine::Image& cruz = Dibujo(bombilla->transform(), "Cruz", {0, 0}, {60, 60}, CruzSprite());
+        engine::Image& cruz = ui::MakePicture(bombilla->transform(), "Cruz", {0, 0}, {60, 60}, CruzSprite());
         cruz.gameObject().SetActive(false);
         cruces.lCruces.emplace_back(cruz.gameObject());
     }
@@ -159,8 +152,8 @@ Ctrl_MarcadorSumo& Bombillas(Transform& mitad, int numBombillas) {
 
 engine::Animator& Radio(Transform& mitad) {
     GameObject& radio = ui::MakeNode(mitad, "Radio", kPosRadio);
-    engine::Image& ondas = Dibujo(radio.transform(), "Ondas", {150, 20}, {110, 110}, OndasSprite());
-    engine::Image& caja = Dibujo(radio.transform(), "Caja", {0, 0}, {160, 128}, RadioSprite());
+    engine::Image& ondas = ui::MakePicture(radio.transform(), "Ondas", {150, 20}, {110, 110}, OndasSprite());
+    engine::Image& caja = ui::MakePicture(radio.transform(), "Caja", {0, 0}, {160, 128}, RadioSprite());
     return AnimarRadio(radio, caja.gameObject(), ondas);
 }
 

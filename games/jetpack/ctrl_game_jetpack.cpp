@@ -187,10 +187,7 @@ void Ctrl_GameJetpack::TerminarPartida() {
     jetpackP1 = jetpackP2 = false;
     Llama(partJetP1.get(), false);
     Llama(partJetP2.get(), false);
-    if (PuntosAbajo() == PuntosArriba())
-        TerminarEnEmpate();
-    else
-        Terminar();
+    Terminar(PuntosAbajo() == PuntosArriba() ? Desenlace::Empate : Desenlace::PorPuntos);
 }
 
 void Ctrl_GameJetpack::CongelarPersonajes() {

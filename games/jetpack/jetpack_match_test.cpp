@@ -131,7 +131,7 @@ TEST_F(JetpackMatchTest, WhenTheClockRunsOutTheLeaderWinsAndObjectsStopWhileCoin
     rig.RunSeconds(0.7);
     EXPECT_EQ(rig.Packs(), 0) << "coin formations go 1.6 s after the end";
     ASSERT_TRUE(rig.RunUntilEndWindow(1));
-    EXPECT_FALSE(rig.game().ventanaFin->empate());
+    EXPECT_NE(rig.game().ventanaFin->desenlace, Desenlace::Empate);
     EXPECT_EQ(rig.game().ventanaFin->puntosP2, 4);
     const int minas = rig.Minas(), misiles = rig.Misiles();
     rig.RunSeconds(10);
@@ -156,7 +156,7 @@ TEST_F(JetpackMatchTest, LevelPointsAtTheEndGiveExtraTimeThatTheFirstPointEnds) 
     rig.RunFrames(1);
     EXPECT_TRUE(rig.game().terminado()) << "the first point that breaks the tie ends the match at once";
     ASSERT_TRUE(rig.RunUntilEndWindow(2));
-    EXPECT_FALSE(rig.game().ventanaFin->empate());
+    EXPECT_NE(rig.game().ventanaFin->desenlace, Desenlace::Empate);
     EXPECT_EQ(rig.game().ventanaFin->puntosP2, 13);
     EXPECT_EQ(rig.game().ventanaFin->puntosP1, 12);
 }
@@ -169,7 +169,7 @@ TEST_F(JetpackMatchTest, ExtraTimeEndsInADrawAfterTwentySecondsWhenNobodyScores)
     ASSERT_TRUE(rig.RunUntilOver(1));
     EXPECT_NEAR(rig.game().tProrroga(), rig.game().tProrrogaMax, 1e-3f);
     ASSERT_TRUE(rig.RunUntilEndWindow(2));
-    EXPECT_TRUE(rig.game().ventanaFin->empate());
+    EXPECT_EQ(rig.game().ventanaFin->desenlace, Desenlace::Empate);
 }
 
 TEST_F(JetpackMatchTest, MinesAndCoinsComeAtOnceMissilesThreeOrFourSecondsLaterEachWithAWarningAtItsHeight) {

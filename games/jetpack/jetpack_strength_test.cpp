@@ -47,7 +47,7 @@ Resultado JugarSolo(JetpackRig& rig, const std::function<void(JetpackRig&)>& jug
     resultado.humano = rig.game().PuntosAbajo();
     resultado.cpu = rig.game().PuntosArriba();
     EXPECT_TRUE(rig.RunUntilEndWindow(2));
-    resultado.empate = rig.game().ventanaFin->empate();
+    resultado.empate = rig.game().ventanaFin->desenlace == Desenlace::Empate;
     return resultado;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/particle_system.hpp"
 #include "frame/palette.hpp"
 #include "games/pinball/ctrl_game_pinball.hpp"
+#include "match/table_parts.hpp"
 
 namespace duo {
 
@@ -71,11 +72,8 @@ void Ctrl_PinballBola::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void Ctrl_PinballBola::EfectoGol(const engine::Color& color) {
-    if (!pfPartGol) return;
-    engine::GameObject& effect =
-        engine::Instantiate(pfPartGol, transform().position(), glm::quat(1, 0, 0, 0), transform().parent());
-    if (auto* particles = effect.GetComponent<engine::ParticleSystem>()) particles->startColor = color;
-    engine::Destroy(effect, kVidaPartGol);
+    engine::GameObject* effect = SpawnEffect(pfPartGol, transform().position(), transform().parent(), kVidaPartGol);
+    if (auto* particles = effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr) particles->startColor = color;
 }
 
 }  // namespace duo

@@ -38,23 +38,13 @@ void Hipopotamos(SpritePainter& p) {
     p.Circle({0.26f, -0.3f}, 0.07f, palette::kAccent);
 }
 
-void Jetpack(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x5e60ce));
-    const vec2 flame[3] = {{-0.16f, -0.08f}, {-0.02f, -0.08f}, {-0.09f, -0.38f}};
-    p.Polygon(flame, palette::kAccent);
-    p.Rect({-0.09f, 0.02f}, {0.14f, 0.24f}, Color::Hex(0xadb5bd), 0.05f);
-    p.Circle({0.08f, 0.22f}, 0.11f, Color::Hex(0xffddd2));
-    p.Rect({0.08f, 0.0f}, {0.18f, 0.26f}, palette::kBottom, 0.07f);
-    p.Circle({0.26f, -0.25f}, 0.05f, palette::kAccent);
-}
-
 }  // namespace
 
 engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Camellos, Camellos}, {Juego::Hipopotamos, Hipopotamos}, {Juego::Jetpack, Jetpack}};
+    } kPlanned[] = {{Juego::Camellos, Camellos}, {Juego::Hipopotamos, Hipopotamos}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
     return nullptr;

@@ -1,0 +1,11 @@
+#pragma once
+// The game's record (id, scene, title, lesson, icon, text keys) and the scene it builds: the two lanes
+// with their characters and templates, the computer's zones, the HUD, the sounds and the shared match
+// windows.
+#include "frame/game_record.hpp"
+
+namespace duo {
+
+const GameRecord& JetpackRecord();
+
+}  // namespace duo

@@ -115,7 +115,7 @@ void BuildGanancia(GameObject& raiz) {
     const engine::Ref<engine::Text> ref(texto);
     auto subir = std::make_shared<AnimationClip>("ganancia sube", 0.9f);
     subir
-        ->LocalPosition(texto.gameObject(), {{0, vec3(0, 20, 0)}, {0.9f, vec3(0, 150, 0)}},
+        ->LocalPosition(texto.gameObject(), {{0, vec3(0, 20, 0)}, {0.9f, vec3(0, 100, 0)}},
                         engine::Interpolation::Smooth)
         .LocalScale(texto.gameObject(), {{0, vec3(0.5f, 0.5f, 1)}, {0.12f, vec3(1.15f, 1.15f, 1)}, {0.25f, vec3(1)}})
         .Float({{0, 1.0f}, {0.55f, 1.0f}, {0.9f, 0.0f}}, [ref](const float& a) {

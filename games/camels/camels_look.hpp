@@ -16,7 +16,6 @@ namespace duo::camellos::look {
 using engine::Color;
 
 inline constexpr Color kFondo = Color::Hex(0x120d16);
-inline constexpr Color kMaderaOscura = Color::Hex(0x4a2a17);
 inline constexpr Color kMadera = Color::Hex(0x7a4a26);
 inline constexpr Color kMaderaClara = Color::Hex(0xb07a45);
 inline constexpr Color kFieltroAbajo = Color::Hex(0x2b1820);

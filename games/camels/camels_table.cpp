@@ -117,7 +117,7 @@ void Fieltro(engine::Transform& campo, int iJugador) {
 
     // Faint arcs round the launcher, the rows of the fair's stall.
     for (const float radio : {2.1f, 4.0f, 5.9f}) {
-        auto& arco = Nodo(campo, "Arco", kLanzador, kCapaMesa).AddComponent<engine::LineRenderer>();
+        auto& arco = MakeChild(campo, "Arco", kLanzador).AddComponent<engine::LineRenderer>();
         arco.useWorldSpace = false;
         arco.width = 0.05f;
         arco.startColor = arco.endColor = look::kMarca;
@@ -140,11 +140,11 @@ void Desague(engine::Transform& campo) {
     area.SetIsTrigger(true);
     engine::Transform& d = desague.transform();
     Rect(d, "Hueco", {0, 0}, {2 * w, h}, look::kDesague, look::kOrdenHueco);
-    Rect(d, "Borde", {0, -h / 2}, {2 * w, 0.05f}, look::kAvisoDesague.WithAlpha(0.8f), look::kOrdenMarca);
+    Rect(d, "Borde", {0, -h / 2}, {2 * w, 0.05f}, look::kAvisoDesague.WithAlpha(0.8f), look::kOrdenSombra);
     for (int i = 0; i < 11; ++i) {
         const float x = -w + 0.45f + 0.9f * static_cast<float>(i);
-        ShapeRenderer& chevron = AddShape(d, "Flecha", vec2(x, 0), ShapeKind::Polygon, {1, 1},
-                                          look::kAvisoDesague.WithAlpha(0.45f), look::kOrdenMarca);
+        ShapeRenderer& chevron = AddShape(d, "Flecha", vec2(x, 0.02f), ShapeKind::Polygon, {1, 1},
+                                          look::kAvisoDesague.WithAlpha(0.55f), look::kOrdenSombra);
         chevron.points = {{-0.14f, -0.1f}, {0, 0.06f}, {0.14f, -0.1f}, {0, -0.02f}};
     }
 }

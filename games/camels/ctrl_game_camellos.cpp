@@ -81,7 +81,8 @@ void Ctrl_GameCamellos::MostrarGanancia(int iJugador, glm::vec3 en, int puntos) 
     ganancia.transform().SetLocalPosition(glm::vec3(glm::vec2(camera->WorldToScreenPoint(en)), 0));
     if (iJugador == 2 && !solo()) ui::FaceTop(ganancia);
     if (auto* text = ganancia.GetComponentInChildren<engine::Text>()) {
-        text->text = "+" + std::to_string(puntos);
+        text->text = std::to_string(puntos);
+        text->text.insert(0, 1, '+');
         text->color = camellos::look::DePuntos(puntos);
     }
     engine::Destroy(ganancia, tVidaGanancia);

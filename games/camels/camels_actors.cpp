@@ -15,6 +15,7 @@
 #include "frame/ui_kit.hpp"
 #include "games/camels/camels_layout.hpp"
 #include "games/camels/camels_look.hpp"
+#include "games/camels/camels_shapes.hpp"
 #include "games/camels/ctrl_bola_camellos.hpp"
 #include "games/camels/ctrl_camello.hpp"
 #include "games/camels/ctrl_lanzador_camellos.hpp"
@@ -36,11 +37,6 @@ namespace {
 constexpr float kMasaBola = 0.36f;
 constexpr float kDragBola = 1.2f;
 constexpr vec2 kDesplazaSombra{0.05f, -0.07f};
-
-ShapeRenderer& Disco(engine::Transform& parent, const std::string& name, vec2 at, float diameter, Color color,
-                     int order, ShapeKind kind = ShapeKind::Circle) {
-    return AddShape(parent, name, at, kind, {diameter, diameter}, color, order);
-}
 
 // --- the ball ------------------------------------------------------------------------------------------
 
@@ -215,9 +211,8 @@ GameObject& Flecha(engine::Transform& lanzador, int iJugador) {
         Disco(f, "Mira" + std::to_string(i), {0, y}, 0.1f,
               palette::kInk.WithAlpha(0.5f - 0.07f * static_cast<float>(i)), look::kOrdenMarca);
     }
-    ShapeRenderer& asta = Pieza(f, "Asta", {0, kLargoFlecha * 0.42f}, {0.16f, kLargoFlecha * 0.84f},
-                                look::ClaroDeLado(iJugador), ShapeKind::RoundedRect, 0.08f);
-    asta.sortingOrder = look::kOrdenFlecha;
+    Rect(f, "Asta", {0, kLargoFlecha * 0.42f}, {0.16f, kLargoFlecha * 0.84f}, look::ClaroDeLado(iJugador),
+         look::kOrdenFlecha, 0.08f);
     ShapeRenderer& punta =
         AddShape(f, "Punta", vec2(0, 0), ShapeKind::Polygon, {1, 1}, palette::kInk, look::kOrdenFlecha);
     punta.points = {{0, kLargoFlecha + 0.12f}, {-0.26f, kLargoFlecha - 0.3f}, {0.26f, kLargoFlecha - 0.3f}};
@@ -299,13 +294,11 @@ Ctrl_LanzadorCamellos& MakeLanzador(engine::Transform& campo, int iJugador) {
     ctrl.goBola3 = *marcas[2];
     constexpr float kAnchoBarra = 1.3f;
     const vec2 barra{0.82f, -0.66f};
-    Pieza(l, "FondoRecarga", barra + vec2(kAnchoBarra / 2, 0), {kAnchoBarra, 0.1f}, look::kHueco,
-          ShapeKind::RoundedRect, 0.05f)
-        .sortingOrder = look::kOrdenHueco;
+    Rect(l, "FondoRecarga", barra + vec2(kAnchoBarra / 2, 0), {kAnchoBarra, 0.1f}, look::kHueco, look::kOrdenHueco,
+         0.05f);
     GameObject& recarga = MakeChild(l, "Recarga", barra);
-    Pieza(recarga.transform(), "Barra", {kAnchoBarra / 2, 0}, {kAnchoBarra, 0.1f}, look::ClaroDeLado(iJugador),
-          ShapeKind::RoundedRect, 0.05f)
-        .sortingOrder = look::kOrdenBola;
+    Rect(recarga.transform(), "Barra", {kAnchoBarra / 2, 0}, {kAnchoBarra, 0.1f}, look::ClaroDeLado(iJugador),
+         look::kOrdenBola, 0.05f);
     ctrl.goBarraRecarga = recarga;
     return ctrl;
 }

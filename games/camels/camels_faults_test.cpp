@@ -23,10 +23,6 @@ using testing::FrameRigOptions;
 class CamelsFaultsTest : public ::testing::Test {
 protected:
     Ctrl_GameCamellos& game() { return rig.game(); }
-    bool RunUntilRefill(int iJugador, double seconds = 6) {
-        const float antes = rig.lanzador(iJugador).tUltimaRecarga;
-        return rig.RunUntil([&] { return rig.lanzador(iJugador).tUltimaRecarga != antes; }, seconds);
-    }
 
     CamelsRig rig;
 };
@@ -60,7 +56,7 @@ TEST_F(CamelsFaultsTest, ABallLeavesAlongTheArrowAsItShowsForBothLaunchers) {
 TEST_F(CamelsFaultsTest, TheComputerFiresNothingBehindThePauseWindowNorAfterTheEnd) {
     ASSERT_TRUE(rig.Start(ModoJuego::Solo));
     Ctrl_LanzadorCamellos& cpu = rig.lanzador(2);
-    ASSERT_TRUE(RunUntilRefill(2));
+    ASSERT_TRUE(rig.RunUntilRefill(2));
     rig.Pause();
     rig.RunSeconds(5);
     EXPECT_EQ(cpu.numTiros, 3);
@@ -68,7 +64,7 @@ TEST_F(CamelsFaultsTest, TheComputerFiresNothingBehindThePauseWindowNorAfterTheE
     rig.Pause();
     EXPECT_TRUE(rig.RunUntil([&] { return cpu.numTiros == 0; }, 3.7));  // the volley goes on after the pause
 
-    ASSERT_TRUE(RunUntilRefill(2));
+    ASSERT_TRUE(rig.RunUntilRefill(2));
     rig.RunFrames(1);
     game().TerminarPartida(1);
     ASSERT_TRUE(game().terminado());

@@ -23,34 +23,29 @@ using testing::CamelsRig;
 class CamelsMatchTest : public ::testing::Test {
 protected:
     Ctrl_GameCamellos& game() { return rig.game(); }
-    // Waits until the next refill of player iJugador's launcher has just happened.
-    bool RunUntilRefill(int iJugador, double seconds = 6) {
-        const float antes = rig.lanzador(iJugador).tUltimaRecarga;
-        return rig.RunUntil([&] { return rig.lanzador(iJugador).tUltimaRecarga != antes; }, seconds);
-    }
 
     CamelsRig rig;
 };
 
 TEST_F(CamelsMatchTest, ATapWithNoBallLeftDoesNothingAndARefillRestoresExactlyThree) {
     ASSERT_TRUE(rig.Start(ModoJuego::MultiLocal));
-    ASSERT_TRUE(RunUntilRefill(1));
+    ASSERT_TRUE(rig.RunUntilRefill(1));
     for (int i = 0; i < 3; ++i) rig.Tap(1);
     EXPECT_EQ(rig.lanzador(1).numTiros, 0);
     EXPECT_EQ(rig.BolasDe(1), 3);
     rig.Tap(1);
     EXPECT_EQ(rig.BolasDe(1), 3);
-    ASSERT_TRUE(RunUntilRefill(1));
+    ASSERT_TRUE(rig.RunUntilRefill(1));
     EXPECT_EQ(rig.lanzador(1).numTiros, 3);
     rig.Tap(1);  // one of three used: the next refill still gives three, not four
-    ASSERT_TRUE(RunUntilRefill(1));
+    ASSERT_TRUE(rig.RunUntilRefill(1));
     EXPECT_EQ(rig.lanzador(1).numTiros, 3);
     EXPECT_NEAR(rig.lanzador(1).tUltimaRecarga - rig.lanzador(2).tUltimaRecarga, 0, 0.05);
 }
 
 TEST_F(CamelsMatchTest, OnlyATouchThatBeginsInTheHalfShootsAndAHeldFingerShootsOnce) {
     ASSERT_TRUE(rig.Start(ModoJuego::MultiLocal));
-    ASSERT_TRUE(RunUntilRefill(1));
+    ASSERT_TRUE(rig.RunUntilRefill(1));
     rig.Tap(2);
     EXPECT_EQ(rig.lanzador(1).numTiros, 3);
     EXPECT_EQ(rig.lanzador(2).numTiros, 2);
@@ -214,7 +209,7 @@ TEST_F(CamelsMatchTest, InSoloTheComputerFiresThreeBallsAfterEachRefillAndTheUpp
     EXPECT_FALSE(rig.FindAny("Ayuda2")->activeSelf());
     rig.camello(2).puntosMax = 100000;
     for (int volley = 0; volley < 3; ++volley) {
-        ASSERT_TRUE(RunUntilRefill(2));
+        ASSERT_TRUE(rig.RunUntilRefill(2));
         const float recarga = rig.lanzador(2).tUltimaRecarga;
         std::vector<float> tiros;
         int antes = rig.lanzador(2).numTiros;

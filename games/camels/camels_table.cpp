@@ -17,6 +17,7 @@
 #include "games/camels/camels_actors.hpp"
 #include "games/camels/camels_layout.hpp"
 #include "games/camels/camels_look.hpp"
+#include "games/camels/camels_shapes.hpp"
 #include "games/camels/camels_sounds.hpp"
 #include "games/camels/ctrl_agujero_camellos.hpp"
 #include "games/camels/ctrl_bola_camellos.hpp"
@@ -41,18 +42,6 @@ namespace {
 
 constexpr float kAnchoPista = 10.8f;
 constexpr float kCuadroMeta = 0.18f;  // the chequered finish's squares
-
-ShapeRenderer& Rect(engine::Transform& parent, const std::string& name, vec2 at, vec2 size, Color color, int order,
-                    float corner = 0) {
-    ShapeRenderer& shape = AddShape(parent, name, at, ShapeKind::RoundedRect, size, color, order);
-    shape.cornerRadius = corner;
-    return shape;
-}
-
-ShapeRenderer& Disco(engine::Transform& parent, const std::string& name, vec2 at, float diameter, Color color,
-                     int order, ShapeKind kind = ShapeKind::Circle) {
-    return AddShape(parent, name, at, kind, {diameter, diameter}, color, order);
-}
 
 GameObject& Nodo(engine::Transform& parent, const std::string& name, vec2 at, int layer) {
     GameObject& node = MakeChild(parent, name, at);

@@ -42,6 +42,11 @@ public:
         TouchUp(finger);
         RunFrames(1);
     }
+    // Runs until player iJugador's launcher has just been refilled.
+    bool RunUntilRefill(int iJugador, double seconds = 6) {
+        const float antes = lanzador(iJugador).tUltimaRecarga;
+        return RunUntil([&] { return lanzador(iJugador).tUltimaRecarga != antes; }, seconds);
+    }
     // Escape, as the pause key (pause or resume).
     void Pause() { PressKey(engine::KeyCode::Escape); }
 

@@ -49,16 +49,19 @@ GameObject& Nodo(engine::Transform& parent, const std::string& name, vec2 at, in
     return node;
 }
 
-// A pop: scale up and back over `seconds`, with a flash of the given shape, on the "agrandar" trigger.
+// A pop: scale up and back over `seconds`, with a flash of the given shape (shown only then), on the
+// "agrandar" trigger.
 void AnimarPop(GameObject& objeto, GameObject& cuerpo, ShapeRenderer& destello, float seconds) {
     const engine::Ref<ShapeRenderer> flash(destello);
     const auto alfa = [flash](const float& a) {
         if (flash) flash->color.a = a;
     };
+    GameObject& brillo = destello.gameObject();
     auto quieto = std::make_shared<AnimationClip>("tope quieto", 0.1f);
-    quieto->LocalScale(cuerpo, {{0, vec3(1)}}).Float({{0, 0.0f}}, alfa);
+    quieto->LocalScale(cuerpo, {{0, vec3(1)}}).Active(brillo, {{0, false}});
     auto pop = std::make_shared<AnimationClip>("tope agranda", seconds);
     pop->LocalScale(cuerpo, {{0, vec3(1)}, {seconds * 0.35f, vec3(1.3f, 1.3f, 1)}, {seconds, vec3(1)}})
+        .Active(brillo, {{0, true}})
         .Float({{0, 0.9f}, {seconds, 0.0f}}, alfa);
     objeto.AddComponent<engine::Animator>()
         .AddParameter("agrandar", engine::ParameterType::Trigger)
@@ -70,15 +73,15 @@ void AnimarPop(GameObject& objeto, GameObject& cuerpo, ShapeRenderer& destello, 
 
 // --- the track -----------------------------------------------------------------------------------------
 
+// The chequered finish: a light column with the dark squares on it.
 void Meta(engine::Transform& pista) {
+    Rect(pista, "Meta", {kMetaX, 0}, {2 * kCuadroMeta, 2 * kMitadPista}, palette::kInk, look::kOrdenMarca);
     const int filas = static_cast<int>(std::round(2 * kMitadPista / kCuadroMeta));
-    for (int fila = 0; fila < filas; ++fila)
-        for (int columna = 0; columna < 2; ++columna) {
-            const bool claro = (fila + columna) % 2 == 0;
-            const vec2 en{kMetaX + (static_cast<float>(columna) - 0.5f) * kCuadroMeta,
-                          -kMitadPista + (static_cast<float>(fila) + 0.5f) * kCuadroMeta};
-            Rect(pista, "Meta", en, vec2(kCuadroMeta), claro ? palette::kInk : look::kTextoOscuro, look::kOrdenMarca);
-        }
+    for (int fila = 0; fila < filas; ++fila) {
+        const float columna = fila % 2 == 0 ? 0.5f : -0.5f;
+        const vec2 en{kMetaX + columna * kCuadroMeta, -kMitadPista + (static_cast<float>(fila) + 0.5f) * kCuadroMeta};
+        Rect(pista, "Cuadro", en, vec2(kCuadroMeta), look::kTextoOscuro, look::kOrdenMarca);
+    }
 }
 
 // --- a field -------------------------------------------------------------------------------------------
@@ -130,8 +133,8 @@ void Desague(engine::Transform& campo) {
     engine::Transform& d = desague.transform();
     Rect(d, "Hueco", {0, 0}, {2 * w, h}, look::kDesague, look::kOrdenHueco);
     Rect(d, "Borde", {0, -h / 2}, {2 * w, 0.05f}, look::kAvisoDesague.WithAlpha(0.8f), look::kOrdenSombra);
-    for (int i = 0; i < 11; ++i) {
-        const float x = -w + 0.45f + 0.9f * static_cast<float>(i);
+    for (int i = 0; i < 6; ++i) {
+        const float x = -w + 0.825f + 1.65f * static_cast<float>(i);
         ShapeRenderer& chevron = AddShape(d, "Flecha", vec2(x, 0.02f), ShapeKind::Polygon, {1, 1},
                                           look::kAvisoDesague.WithAlpha(0.55f), look::kOrdenSombra);
         chevron.points = {{-0.14f, -0.1f}, {0, 0.06f}, {0.14f, -0.1f}, {0, -0.02f}};
@@ -188,6 +191,7 @@ void TopeCircular(engine::Transform& campo, const Tope& t, int index) {
     ShapeRenderer& destello = Disco(c, "Destello", {0, 0}, 2 * t.radio + 0.2f, Color::White().WithAlpha(0),
                                     look::kOrdenEfecto, ShapeKind::Ring);
     destello.ringThickness = 0.1f;
+    destello.gameObject().SetActive(false);
     AnimarPop(tope, cuerpo, destello, 0.2f);
     auto& bumper = tope.AddComponent<Ctrl_BumperCirculoCamellos>();
     bumper.animator = *tope.GetComponent<engine::Animator>();
@@ -235,9 +239,9 @@ PistaCamellos BuildPista(engine::Scene& scene) {
     for (const float lado : {-1.0f, 1.0f})
         Rect(p, "Orilla", {0, lado * (kMitadPista - 0.06f)}, {kAnchoPista, 0.12f}, look::kArenaOscura,
              look::kOrdenMarca);
-    for (int i = 0; i < 24; ++i) {
-        const float x = -kAnchoPista / 2 + 0.25f + 0.45f * static_cast<float>(i);
-        Rect(p, "Raya", {x, 0}, {0.24f, 0.05f}, look::kArenaClara, look::kOrdenMarca, 0.025f);
+    for (int i = 0; i < 12; ++i) {
+        const float x = -kAnchoPista / 2 + 0.45f + 0.9f * static_cast<float>(i);
+        Rect(p, "Raya", {x, 0}, {0.5f, 0.05f}, look::kArenaClara, look::kOrdenMarca, 0.025f);
     }
     for (int decena = 1; decena < 5; ++decena) {
         const float x = kSalidaX + static_cast<float>(decena) / 5 * (kMetaX - kSalidaX);

@@ -170,7 +170,7 @@ TEST_P(CamelsArrivalTest, TheCamelThatNeededLessOfTheFrameWinsThenTheOneWhosePoi
     EXPECT_TRUE(game().terminado());
     EXPECT_EQ(game().ganador(), llegada.ganador);
     ASSERT_TRUE(rig.RunUntilEndWindow(2));
-    EXPECT_EQ(game().ventanaFin->empate(), llegada.ganador == -1);
+    EXPECT_EQ(game().ventanaFin->desenlace == Desenlace::Empate, llegada.ganador == -1);
     if (llegada.ganador > 0) {
         EXPECT_EQ(game().ventanaFin->puntosP1, llegada.ganador == 1 ? 1 : 0);
         EXPECT_EQ(game().ventanaFin->puntosP2, llegada.ganador == 2 ? 1 : 0);

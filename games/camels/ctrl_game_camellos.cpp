@@ -58,7 +58,7 @@ void Ctrl_GameCamellos::ComprobarLlegada() {
         DetenerMusica(true);
         ganador_ = -1;
         if (aviso) aviso->ShowKey("camellos_meta", palette::kInk);
-        TerminarEnEmpate();
+        Terminar(Desenlace::Empate);
     }
 }
 

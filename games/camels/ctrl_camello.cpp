@@ -30,7 +30,9 @@ void Ctrl_Camello::Start() {
     if (AudioManager::Instance && game && game->audio_movimiento) {
         asMover = AudioManager::Instance->PlayManualSound(game->audio_movimiento, {}, 1);
         if (engine::AudioSource* sound = asMover.get()) {
+            // A source reads its loop flag when it starts: start it again, looping, then hold it.
             sound->loop = true;
+            sound->Play();
             sound->Pause();
         }
     }

@@ -209,7 +209,7 @@ GameObject& Flecha(engine::Transform& lanzador, int iJugador) {
     for (int i = 0; i < 6; ++i) {
         const float y = kLargoFlecha + 0.45f + 0.42f * static_cast<float>(i);
         Disco(f, "Mira" + std::to_string(i), {0, y}, 0.1f,
-              palette::kInk.WithAlpha(0.5f - 0.07f * static_cast<float>(i)), look::kOrdenMarca);
+              palette::kInk.WithAlpha(0.5f - 0.07f * static_cast<float>(i)), look::kOrdenSombra);
     }
     Rect(f, "Asta", {0, kLargoFlecha * 0.42f}, {0.16f, kLargoFlecha * 0.84f}, look::ClaroDeLado(iJugador),
          look::kOrdenFlecha, 0.08f);

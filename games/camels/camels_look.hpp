@@ -60,7 +60,7 @@ inline Color DePuntos(int puntos) {
     return puntos >= 5 ? kPuntos5 : puntos == 3 ? kPuntos3 : puntos == 2 ? kPuntos2 : kPuntos1;
 }
 
-// Draw order, back to front.
+// Draw order, back to front. Up to kOrdenHueco it is the still table art, drawn once into a layer.
 inline constexpr int kOrdenMadera = 0;
 inline constexpr int kOrdenFieltro = 1;
 inline constexpr int kOrdenMarca = 2;

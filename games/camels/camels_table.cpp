@@ -230,6 +230,12 @@ void BarraMovil(engine::Transform& campo, MatchController& game) {
     bumper.game = game;
 }
 
+// The table art under the pieces never moves or changes: drawn once into a layer, then copied.
+void FondoQuieto(GameObject& raiz) {
+    for (engine::Renderer* renderer : raiz.GetComponentsInChildren<engine::Renderer>(true))
+        if (renderer->sortingOrder <= look::kOrdenHueco) renderer->staticLayer = true;
+}
+
 }  // namespace
 
 PistaCamellos BuildPista(engine::Scene& scene) {
@@ -253,6 +259,7 @@ PistaCamellos BuildPista(engine::Scene& scene) {
     GameObject& salida = MakeChild(p, "PosIni", vec2(kSalidaX, 0));
     GameObject& meta = MakeChild(p, "PosFin", vec2(kMetaX, 0));
     GameObject& centro = MakeChild(p, "Centro", vec2(0, 0));
+    FondoQuieto(pista);
     return {pista, centro, salida, meta};
 }
 
@@ -268,6 +275,7 @@ CampoCamellos BuildCampo(engine::Scene& scene, int iJugador, MatchController& ga
     for (std::size_t i = 0; i < kTopes.size(); ++i) TopeCircular(c, kTopes[i], static_cast<int>(i));
     BarraMovil(c, game);
     Ctrl_LanzadorCamellos& lanzador = MakeLanzador(c, iJugador);
+    FondoQuieto(campo);
     return {campo, lanzador, agujeros};
 }
 

@@ -14,18 +14,6 @@ using engine::Color;
 using engine::SpritePainter;
 using glm::vec2;
 
-void Camellos(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0xf4a261));
-    p.Rect({0, -0.3f}, {1, 0.12f}, Color::Hex(0xe9c46a), 0);
-    const Color camel = Color::Hex(0x8c5a2b);
-    p.Ellipse({-0.05f, 0.02f}, {0.46f, 0.22f}, camel);
-    p.Circle({-0.13f, 0.1f}, 0.1f, camel);
-    p.Circle({0.06f, 0.1f}, 0.1f, camel);
-    p.Rect({0.21f, 0.12f}, {0.06f, 0.24f}, camel, 0.03f);
-    p.Ellipse({0.27f, 0.23f}, {0.16f, 0.08f}, camel);
-    for (const float x : {-0.22f, -0.12f, 0.04f, 0.12f}) p.Rect({x, -0.17f}, {0.05f, 0.22f}, camel, 0.02f);
-}
-
 void Hipopotamos(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0x8e7dbe));
     const Color skin = Color::Hex(0xc8b6ff);
@@ -44,7 +32,7 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Camellos, Camellos}, {Juego::Hipopotamos, Hipopotamos}};
+    } kPlanned[] = {{Juego::Hipopotamos, Hipopotamos}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
     return nullptr;

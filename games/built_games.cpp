@@ -2,6 +2,7 @@
 
 #include "games/airhockey/hockey_scene.hpp"
 #include "games/basketball/basket_scene.hpp"
+#include "games/camels/camels_scene.hpp"
 #include "games/duel/duel_scene.hpp"
 #include "games/jetpack/jetpack_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
@@ -18,9 +19,9 @@
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(),    &BasketRecord(), &DuelRecord(),    &JetpackRecord(),  &MagicBoxRecord(),
-            &MatesRecord(),     &NinjasRecord(), &PinballRecord(), &PingPongRecord(), &SlapsRecord(),
-            &SlingPuckRecord(), &NavesRecord(),  &SumoRecord(),    &TortugasRecord()};
+    return {&HockeyRecord(),   &BasketRecord(),    &CamelsRecord(), &DuelRecord(),    &JetpackRecord(),
+            &MagicBoxRecord(), &MatesRecord(),     &NinjasRecord(), &PinballRecord(), &PingPongRecord(),
+            &SlapsRecord(),    &SlingPuckRecord(), &NavesRecord(),  &SumoRecord(),    &TortugasRecord()};
 }
 
 }  // namespace duo

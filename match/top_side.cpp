@@ -20,6 +20,7 @@ void TopSide(engine::GameObject& object, SoloView inSolo) {
 
 engine::Text& MakeCpuMarker(engine::Transform& hud, glm::vec2 at, float fontSize) {
     engine::Text& marker = ui::MakeLabel(hud, "MarcadorCPU", at, {360, fontSize * 1.4f}, "cpu", fontSize, palette::kTop, true);
+    marker.bestFit = true;  // "CPU" is a long word in some languages
     marker.gameObject().SetActive(SoloMatch());
     return marker;
 }

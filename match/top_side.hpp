@@ -24,7 +24,8 @@ void TopSide(engine::GameObject& object, SoloView inSolo = SoloView::Hidden);
 // The play mode of this match is Solo.
 bool SoloMatch();
 
-// The "CPU" marker on the computer's half, shown only in Solo, upright for the human.
+// The "CPU" marker on the computer's half, shown only in Solo, upright for the human; a long word shrinks
+// to fit its 360-pixel box.
 engine::Text& MakeCpuMarker(engine::Transform& hud, glm::vec2 at, float fontSize = 60);
 
 // Each side's points on the HUD, in its side's colour, bound to the controller's score. The top label

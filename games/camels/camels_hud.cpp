@@ -89,7 +89,6 @@ void BuildCamelsHud(engine::Transform& hud, Ctrl_GameCamellos& game, const Campo
     // Left of the computer's ball markers: a longer word ("Компьютер") shrinks rather than run under them.
     engine::Text& cpu = MakeCpuMarker(hud, {165, 1842}, 56);
     cpu.size = {270, 80};
-    cpu.bestFit = true;
     game.aviso = MakeBanner(
         hud,
         {.bottom = {540, 560}, .top = {540, 1360}, .size = {900, 200}, .fontSize = 130, .outline = look::kTextoOscuro});

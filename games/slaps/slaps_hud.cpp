@@ -122,7 +122,7 @@ void ConstruirHud(engine::Transform& hud, Ctrl_GameManotazos& game) {
     }
     MakeScorePair(hud, game, {.bottom = {110, 820}, .top = {970, 1100}, .fontSize = 140});
     IndicadorPlay(hud, game);
-    MakeCpuMarker(hud, {150, 1850}, 50);
+    MakeCpuMarker(hud, {200, 1850}, 50);
     game.aviso = MakeBanner(
         hud, {.bottom = {540, 330}, .top = {540, 1590}, .size = {920, 200}, .fontSize = 120, .outline = kTextoOscuro});
 }

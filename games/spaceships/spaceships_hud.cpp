@@ -108,7 +108,7 @@ void MakeNavesHud(engine::Transform& hud, Ctrl_Nave& nave) {
     if (arriba) {
         TopSide(grupo, SoloView::Upright);
         TopSide(ayuda.gameObject(), SoloView::Hidden);
-        MakeCpuMarker(hud, centro - vec2(kLadoBarra + 130, 0)).bestFit = true;
+        MakeCpuMarker(hud, centro - vec2(kLadoBarra + 130, 0));
     }
 }
 

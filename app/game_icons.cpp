@@ -49,18 +49,6 @@ void Camellos(SpritePainter& p) {
     for (const float x : {-0.22f, -0.12f, 0.04f, 0.12f}) p.Rect({x, -0.17f}, {0.05f, 0.22f}, camel, 0.02f);
 }
 
-void Hipopotamos(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x8e7dbe));
-    const Color skin = Color::Hex(0xc8b6ff);
-    p.Ellipse({0, 0.05f}, {0.56f, 0.5f}, skin);
-    p.Ellipse({0, -0.1f}, {0.4f, 0.22f}, Color::Hex(0x5a189a));
-    p.Circle({-0.16f, 0.22f}, 0.06f, icon::kWhite);
-    p.Circle({0.16f, 0.22f}, 0.06f, icon::kWhite);
-    p.Circle({-0.16f, 0.22f}, 0.03f, icon::kDark);
-    p.Circle({0.16f, 0.22f}, 0.03f, icon::kDark);
-    p.Circle({0.26f, -0.3f}, 0.07f, palette::kAccent);
-}
-
 void Ninjas(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0x495057));
     p.Circle({-0.06f, 0.02f}, 0.26f, icon::kDark);
@@ -122,7 +110,7 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
         Juego juego;
         void (*paint)(SpritePainter&);
     } kPlanned[] = {{Juego::Pinball, Pinball},         {Juego::Duelo, Duelo},     {Juego::Camellos, Camellos},
-                    {Juego::Hipopotamos, Hipopotamos}, {Juego::Ninjas, Ninjas},   {Juego::Basket, Basket},
+                    {Juego::Ninjas, Ninjas},           {Juego::Basket, Basket},
                     {Juego::Jetpack, Jetpack},         {Juego::Tortuga, Tortuga}, {Juego::Slingpuck, Slingpuck}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);

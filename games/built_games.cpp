@@ -1,6 +1,7 @@
 #include "games/built_games.hpp"
 
 #include "games/airhockey/hockey_scene.hpp"
+#include "games/hippos/hipos_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/maths/mates_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
@@ -11,7 +12,7 @@
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(), &MagicBoxRecord(), &MatesRecord(), &PingPongRecord(), &SlapsRecord(), &NavesRecord(), &SumoRecord()};
+    return {&HockeyRecord(), &HiposRecord(), &MagicBoxRecord(), &MatesRecord(), &PingPongRecord(), &SlapsRecord(), &NavesRecord(), &SumoRecord()};
 }
 
 }  // namespace duo

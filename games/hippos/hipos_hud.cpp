@@ -1,0 +1,81 @@
+#include "games/hippos/hipos_hud.hpp"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/prefab.hpp"
+#include "engine/ui/text.hpp"
+#include "frame/ui_kit.hpp"
+#include "games/hippos/ctrl_game_hipos.hpp"
+#include "games/hippos/ctrl_indicador_puntos_hipo.hpp"
+#include "games/hippos/hipos_look.hpp"
+#include "match/top_side.hpp"
+
+namespace duo {
+
+using namespace hipos;
+using engine::GameObject;
+using glm::vec2;
+using glm::vec3;
+
+namespace {
+
+constexpr vec2 kPuntosAbajo{150, 205};  // the top side's is its mirror image through the screen's centre
+constexpr float kBajoPuntos = 108;      // from a score down to its target, in the side's own frame
+constexpr float kVidaIndicador = 0.9f;  // seconds a floating label lasts
+
+vec2 Espejo(vec2 p) { return {1080 - p.x, 1920 - p.y}; }
+
+void Meta(engine::Transform& hud, const Ctrl_GameHipos& game, bool arriba) {
+    const vec2 at = arriba ? Espejo(kPuntosAbajo - vec2(0, kBajoPuntos)) : kPuntosAbajo - vec2(0, kBajoPuntos);
+    const engine::Color color = (arriba ? palette::kTop : palette::kBottom).WithAlpha(0.75f);
+    engine::Text& meta = ui::MakeText(hud, arriba ? "MetaArriba" : "MetaAbajo", at, {240, 60},
+                                      "/ " + std::to_string(game.puntosGanar), 46, color, true);
+    if (arriba) TopSide(meta.gameObject(), SoloView::Upright);
+}
+
+void ConstruirIndicador(GameObject& raiz) {
+    engine::Text& texto = ui::MakeText(raiz.transform(), "Texto", {0, 0}, {260, 130}, "", 88, palette::kInk, true);
+    texto.outlineWidth = 7;
+    auto& indicador = raiz.AddComponent<Ctrl_IndicadorPuntosHipo>();
+    indicador.txtPuntos = texto;
+    indicador.color1 = kContorno1;
+    indicador.color2 = kContorno2;
+    indicador.colorN = kContornoN;
+
+    auto clip = std::make_shared<engine::AnimationClip>("Subir", kVidaIndicador);
+    GameObject& t = texto.gameObject();
+    clip->LocalPosition(t, {{0, vec3(0)}, {0.25f, vec3(0, 70, 0)}, {kVidaIndicador, vec3(0, 130, 0)}});
+    clip->LocalScale(t, {{0, vec3(0.5f)}, {0.12f, vec3(1.25f)}, {0.25f, vec3(1)}}, engine::Interpolation::Smooth);
+    engine::Ref<engine::Text> ref(texto);
+    clip->Float({{0, 1}, {0.55f, 1}, {kVidaIndicador, 0}}, [ref](const float& a) {
+        if (!ref) return;
+        ref->color.a = a;
+        ref->outlineColor.a = a;
+    });
+    engine::Ref<Ctrl_IndicadorPuntosHipo> fin(indicador);
+    clip->Event(kVidaIndicador, [fin] {
+        if (fin) fin->TerminarAnim();
+    });
+    raiz.AddComponent<engine::Animator>().AddState("Subir", clip);
+}
+
+const engine::PrefabRef& PrefabIndicador() {
+    static const engine::PrefabRef prefab = engine::Prefab::Make("pfPuntos", ConstruirIndicador);
+    return prefab;
+}
+
+}  // namespace
+
+void ConstruirHud(engine::Transform& hud, Ctrl_GameHipos& game) {
+    game.goPuntos = ui::MakeNode(hud, "Indicadores", {0, 0});
+    game.pfPuntos = PrefabIndicador();
+    MakeScorePair(hud, game, {.bottom = kPuntosAbajo, .top = Espejo(kPuntosAbajo), .fontSize = 140, .size = {260, 150}});
+    Meta(hud, game, false);
+    Meta(hud, game, true);
+    MakeCpuMarker(hud, {kPuntosAbajo.x, 1920 - kPuntosAbajo.y}).bestFit = true;
+}
+
+}  // namespace duo

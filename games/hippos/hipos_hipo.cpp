@@ -78,7 +78,18 @@ struct Cabeza {
     GameObject& ojos;
     GameObject& boca;
     GameObject& zona;
+    ShapeRenderer& chapoteo;  // the ripple the snapping jaws leave on the water
 };
+
+// The ripple, on the water where the open jaw was, hidden until a bite snaps shut.
+ShapeRenderer& Chapoteo(engine::Transform& raiz) {
+    const float centro = kFrenteHocico + kAlcance + kLargoMandibula / 2;
+    ShapeRenderer& onda = AddShape(raiz, "Chapoteo", vec2(0, centro), ShapeKind::Ring, {kAnchoBoca + 0.6f, 1.7f},
+                                   kOjo.WithAlpha(0), kOrdenMarca);
+    onda.ringThickness = 0.08f;
+    onda.gameObject().SetActive(false);
+    return onda;
+}
 
 Cabeza ConstruirCabeza(engine::Transform& raiz, const PielHipo& piel) {
     GameObject& cabeza = MakeChild(raiz, "Cabeza", vec2(0, 0));
@@ -114,7 +125,7 @@ Cabeza ConstruirCabeza(engine::Transform& raiz, const PielHipo& piel) {
     area.SetSize({kAnchoBoca, kAlcance + kLargoMandibula});
     area.SetIsTrigger(true);
     area.SetEnabled(false);
-    return {cabeza, ojos, boca, zona};
+    return {cabeza, ojos, boca, zona, Chapoteo(raiz)};
 }
 
 std::shared_ptr<AnimationClip> Reposo(const Cabeza& c) {
@@ -125,6 +136,7 @@ std::shared_ptr<AnimationClip> Reposo(const Cabeza& c) {
     clip->LocalScale(c.ojos, {{0, vec3(1)}, {1.9f, vec3(1)}, {1.96f, vec3(1, 0.12f, 1)}, {2.04f, vec3(1)}});
     clip->Active(c.boca, {{0, false}});
     clip->LocalScale(c.boca, {{0, vec3(1, 0.2f, 1)}});
+    clip->Active(c.chapoteo.gameObject(), {{0, false}});
     return clip;
 }
 
@@ -141,6 +153,13 @@ std::shared_ptr<AnimationClip> Comer(const Cabeza& c, Ctrl_Hipo& hipo) {
     clip->LocalScale(c.ojos, {{0, vec3(1)}, {kCierra, vec3(1)}, {trago, vec3(1, 0.3f, 1)}, {kLargoBocado, vec3(1)}});
     clip->Active(c.boca, {{0, false}, {0.02f, true}, {trago, false}});
     clip->LocalScale(c.boca, {{0, vec3(1, 0.2f, 1)}, {kAbre, vec3(1)}, {kCierra, vec3(1)}, {trago, vec3(1, 0.2f, 1)}});
+    GameObject& onda = c.chapoteo.gameObject();
+    clip->Active(onda, {{0, false}, {kCierra, true}, {kLargoBocado, false}});
+    clip->LocalScale(onda, {{kCierra, vec3(0.5f)}, {kLargoBocado, vec3(1.3f)}});
+    engine::Ref<ShapeRenderer> anillo(c.chapoteo);
+    clip->Float({{kCierra, 0.6f}, {kLargoBocado, 0}}, [anillo](const float& a) {
+        if (anillo) anillo->color.a = a;
+    });
     engine::Ref<Ctrl_Hipo> ref(hipo);
     clip->Event(kAbre, [ref] {
         if (ref) ref->ActivarColliderComer();

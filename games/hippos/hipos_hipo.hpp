@@ -4,8 +4,9 @@
 // solid plug in the wall, the mouth (a trigger on the head, closed), and the animator of its clips:
 //   Reposo (default, looping): the head breathes and the eyes blink now and then.
 //   Comer (trigger "comer"): the head lunges kAlcance over the table by kAbre with the jaw opening, holds
-//     with the mouth open until kCierra, snaps shut with a gulp and is back by kLargoBocado; the clip's
-//     events open and close the mouth and end the bite. Back to Reposo at its end.
+//     with the mouth open until kCierra, snaps shut with a gulp, leaving a ripple on the water, and is back
+//     by kLargoBocado; the clip's events open and close the mouth and end the bite. Back to Reposo at its
+//     end.
 // Every clip keys everything the other moves, so entering one puts back what the other left.
 namespace engine {
 class Transform;

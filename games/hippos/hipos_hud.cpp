@@ -28,8 +28,11 @@ constexpr float kVidaIndicador = 0.9f;  // seconds a floating label lasts
 
 vec2 Espejo(vec2 p) { return {1080 - p.x, 1920 - p.y}; }
 
+// Under the score, as its side reads it: the top side's turned to face the top player, or upright against
+// the computer.
 void Meta(engine::Transform& hud, const Ctrl_GameHipos& game, bool arriba) {
-    const vec2 at = arriba ? Espejo(kPuntosAbajo - vec2(0, kBajoPuntos)) : kPuntosAbajo - vec2(0, kBajoPuntos);
+    const vec2 bajo = kPuntosAbajo - vec2(0, kBajoPuntos);
+    const vec2 at = !arriba ? bajo : SoloMatch() ? Espejo(kPuntosAbajo) - vec2(0, kBajoPuntos) : Espejo(bajo);
     const engine::Color color = (arriba ? palette::kTop : palette::kBottom).WithAlpha(0.75f);
     engine::Text& meta = ui::MakeText(hud, arriba ? "MetaArriba" : "MetaAbajo", at, {240, 60},
                                       "/ " + std::to_string(game.puntosGanar), 46, color, true);

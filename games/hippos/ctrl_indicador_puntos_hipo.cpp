@@ -1,6 +1,6 @@
 #include "games/hippos/ctrl_indicador_puntos_hipo.hpp"
 
-#include <string>
+#include <cstdio>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -12,7 +12,9 @@ void Ctrl_IndicadorPuntosHipo::SetPuntos(int puntos) {
     engine::Text* label = txtPuntos.get();
     if (!label) return;
     label->outlineColor = puntos >= 2 ? color2 : puntos >= 1 ? color1 : colorN;
-    label->text = puntos >= 1 ? "+" + std::to_string(puntos) : std::to_string(puntos);
+    char texto[16];
+    std::snprintf(texto, sizeof texto, puntos >= 1 ? "+%d" : "%d", puntos);
+    label->text = texto;
 }
 
 void Ctrl_IndicadorPuntosHipo::TerminarAnim() { engine::Destroy(gameObject()); }

@@ -118,11 +118,11 @@ Cabeza ConstruirCabeza(engine::Transform& raiz, const PielHipo& piel) {
     }
     GameObject& boca = Boca(c, piel);
 
-    // The mouth: what the head lunged over and the open jaw, as wide as the snout.
-    GameObject& zona = MakeChild(c, "ZonaBoca", vec2(0, kFrenteHocico + (kLargoMandibula - kAlcance) / 2));
+    // The mouth: the open jaw and a little under the snout's front, as wide as the snout.
+    GameObject& zona = MakeChild(c, "ZonaBoca", vec2(0, (kBocaCerca + kBocaLejos) / 2 - kAlcance));
     zona.SetLayer(kCapaSensor);
     auto& area = zona.AddComponent<engine::BoxCollider2D>();
-    area.SetSize({kAnchoBoca, kAlcance + kLargoMandibula});
+    area.SetSize({kAnchoBoca, kBocaLejos - kBocaCerca});
     area.SetIsTrigger(true);
     area.SetEnabled(false);
     return {cabeza, ojos, boca, zona, Chapoteo(raiz)};

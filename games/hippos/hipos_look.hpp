@@ -11,13 +11,15 @@
 // - A 9.6 x 12.8 pool leaves 3.2 units at each end for a hippo head big enough to read at a glance
 //   and to bite over the table; the corners are rounded so that no ball can sit out of every push.
 // - The bite: the head lunges kAlcance forward over the table and its jaw opens kLargoMandibula in front
-//   of the snout. The mouth (the trigger that eats) covers what the head lunged over and the open jaw,
-//   so whatever the player sees inside the open mouth is caught: from the snout's resting front to
-//   kAlcance + kLargoMandibula into the table, as wide as the snout.
+//   of the snout. The mouth (the trigger that eats) is the open jaw plus kDetrasLabio under the lunged
+//   snout's front, as wide as the snout: what the player sees inside the open mouth is caught, while a
+//   ball the head merely passed over is not, so a bite must be timed to a ball rather than swept blindly.
 // - The mouth is open only from kAbre to kCierra of a bite kLargoBocado long: timing a bite to a ball
 //   matters, and a player can bite at most about twice a second however fast they tap.
 // - Balls roll without gravity on a slippery floor (drag 0.4, bounciness 0.8 against everything), so
 //   they keep rolling through the mouths; each finished bite shakes them again.
+#include <glm/glm.hpp>
+
 #include "engine/core/color.hpp"
 #include "engine/physics2d/physics_material_2d.hpp"
 #include "frame/palette.hpp"
@@ -54,7 +56,11 @@ inline constexpr float kFrenteHocico = 0.3f;  // the resting snout's front, in f
 inline constexpr float kFondoHocico = 1.2f;
 inline constexpr float kAlcance = 1.2f;         // how far a bite lunges
 inline constexpr float kLargoMandibula = 1.1f;  // the open jaw, in front of the snout
+inline constexpr float kDetrasLabio = 0.4f;     // how far the mouth reaches back under the snout's front
 inline constexpr float kAnchoBoca = 3.2f;       // the mouth that eats
+// The open mouth, in the hippo's frame: from kBocaCerca to kBocaLejos in front of the wall's line.
+inline constexpr float kBocaCerca = kFrenteHocico + kAlcance - kDetrasLabio;
+inline constexpr float kBocaLejos = kFrenteHocico + kAlcance + kLargoMandibula;
 
 // The bite, in seconds of scaled time.
 inline constexpr float kLargoBocado = 0.5f;
@@ -113,5 +119,16 @@ inline constexpr int kOrdenPelota = 4;
 inline constexpr int kOrdenCuerpo = 5;
 inline constexpr int kOrdenBoca = 6;
 inline constexpr int kOrdenCabeza = 7;
+
+// The middle of hippo iJugador's open mouth (1: the top hippo) on the table, and whether a ball at a point
+// of the table touches that mouth: what a bite catches.
+inline glm::vec2 CentroBocaAbierta(int iJugador) {
+    const float desdePared = (kBocaCerca + kBocaLejos) / 2;
+    return {0, iJugador == 1 ? kMitadLargo - desdePared : desdePared - kMitadLargo};
+}
+inline bool EnBocaAbierta(int iJugador, glm::vec2 pelota) {
+    const glm::vec2 desde = glm::abs(pelota - CentroBocaAbierta(iJugador));
+    return desde.x < kAnchoBoca / 2 + kRadioPelota && desde.y < (kBocaLejos - kBocaCerca) / 2 + kRadioPelota;
+}
 
 }  // namespace duo::hipos

@@ -26,8 +26,8 @@ struct Resultado {
     int bocadosArriba = 0, bocadosAbajo = 0;
 };
 
-// A player who bites whenever one of the balls in play is inside their hippo's mouth as it lunges: a
-// finger down for one frame, then up.
+// A player who bites whenever one of the balls in play will be inside their hippo's mouth while it is
+// open (where its speed takes it by then): a finger down for one frame, then up.
 class Atento {
 public:
     Atento(int iJugador, int finger) : iJugador_(iJugador), finger_(finger) {}
@@ -38,12 +38,16 @@ public:
             return;
         }
         if (rig.hipo(iJugador_).comiendo) return;
-        for (const Ctrl_PelotaHipo* pelota : rig.pelotasEnJuego())
-            if (HiposRig::AlAlcance(iJugador_, glm::vec2(pelota->transform().position()))) {
-                rig.TouchDown(finger_, HiposRig::EnMitad(iJugador_));
-                abajo_ = true;
-                return;
-            }
+        for (const Ctrl_PelotaHipo* pelota : rig.pelotasEnJuego()) {
+            const glm::vec2 at(pelota->transform().position());
+            const glm::vec2 v = pelota->body()->velocity();
+            for (const float t : {hipos::kAbre, hipos::kCierra})
+                if (HiposRig::AlAlcance(iJugador_, at + v * t)) {
+                    rig.TouchDown(finger_, HiposRig::EnMitad(iJugador_));
+                    abajo_ = true;
+                    return;
+                }
+        }
     }
 
 private:
@@ -80,35 +84,29 @@ FrameRigOptions Semilla(unsigned semilla) {
     return options;
 }
 
-TEST(HiposStrengthTest, TheComputerBeatsAPlayerWhoDoesNothingAndLosesToOneWhoBitesWhenABallIsInReach) {
-    int ganaQuieto = 0, ganaAtento = 0;
-    double duraQuieto = 0, duraAtento = 0;
+// Plays a Solo match from the menu on each seed with `jugar` as the bottom player; answers the human's wins.
+int GanaContraLaCpu(const char* quien, const std::function<void(HiposRig&)>& jugar) {
+    int gana = 0;
+    double dura = 0;
     for (unsigned semilla = 1; semilla <= kSemillas; ++semilla) {
-        Resultado quieto, atento;
-        {
-            HiposRig rig(Semilla(semilla));
-            quieto = Jugar(rig, "Btn1Player", [](HiposRig&) {});
-        }
-        {
-            HiposRig rig(Semilla(semilla));
-            atento = Jugar(rig, "Btn1Player", Atento(2, 1));
-        }
-        ganaQuieto += quieto.abajo > quieto.arriba;
-        ganaAtento += atento.abajo > atento.arriba;
-        duraQuieto += quieto.segundos;
-        duraAtento += atento.segundos;
-        std::printf(
-            "[ figures  ] seed %u: doing nothing %d-%d for the computer in %.1f s (%d bites); biting on a ball "
-            "in reach %d-%d in %.1f s (%d bites against the computer's %d)\n",
-            semilla, quieto.arriba, quieto.abajo, quieto.segundos, quieto.bocadosArriba, atento.abajo, atento.arriba,
-            atento.segundos, atento.bocadosAbajo, atento.bocadosArriba);
+        HiposRig rig(Semilla(semilla));
+        const Resultado r = Jugar(rig, "Btn1Player", jugar);
+        gana += r.abajo > r.arriba;
+        dura += r.segundos;
+        std::printf("[ figures  ] seed %u, %s: %d-%d (the human's points first) in %.1f s, %d bites against the "
+                    "computer's %d\n",
+                    semilla, quien, r.abajo, r.arriba, r.segundos, r.bocadosAbajo, r.bocadosArriba);
     }
-    std::printf(
-        "[ figures  ] over %u seeds: doing nothing wins %d (%.1f s a match), biting on a ball in reach wins %d "
-        "(%.1f s)\n",
-        kSemillas, ganaQuieto, duraQuieto / kSemillas, ganaAtento, duraAtento / kSemillas);
-    EXPECT_EQ(ganaQuieto, 0);
-    EXPECT_GE(ganaAtento, static_cast<int>(kSemillas) - 1);
+    std::printf("[ figures  ] %s wins %d of %u, in %.1f s a match\n", quien, gana, kSemillas, dura / kSemillas);
+    return gana;
+}
+
+TEST(HiposStrengthTest, TheComputerBeatsAPlayerWhoDoesNothing) {
+    EXPECT_EQ(GanaContraLaCpu("doing nothing", [](HiposRig&) {}), 0);
+}
+
+TEST(HiposStrengthTest, APlayerWhoBitesWhenABallIsInReachBeatsTheComputer) {
+    EXPECT_GE(GanaContraLaCpu("biting on a ball in reach", Atento(2, 1)), static_cast<int>(kSemillas) - 1);
 }
 
 TEST(HiposStrengthTest, TwoPlayersWhoBiteOnABallInReachFinishWellWithinThreeMinutesAndHomeLeadsToTheMenu) {

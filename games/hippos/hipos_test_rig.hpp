@@ -43,17 +43,9 @@ public:
         RunFrames(1);
     }
 
-    // The mouth of hippo iJugador with the head lunged: its centre, and whether a world point is inside.
-    static glm::vec2 CentroBoca(int iJugador) {
-        using namespace hipos;
-        const float desdePared = kFrenteHocico + (kAlcance + kLargoMandibula) / 2;
-        return {0, iJugador == 1 ? kMitadLargo - desdePared : desdePared - kMitadLargo};
-    }
-    static bool AlAlcance(int iJugador, glm::vec2 at) {
-        using namespace hipos;
-        const glm::vec2 desde = glm::abs(at - CentroBoca(iJugador));
-        return desde.x <= kAnchoBoca / 2 && desde.y <= (kAlcance + kLargoMandibula) / 2;
-    }
+    // The middle of hippo iJugador's open mouth, and whether a world point is inside it.
+    static glm::vec2 CentroBoca(int iJugador) { return hipos::CentroBocaAbierta(iJugador); }
+    static bool AlAlcance(int iJugador, glm::vec2 at) { return hipos::EnBocaAbierta(iJugador, at); }
 
     // Stops both launchers, so that a test counts only the balls it expects.
     void SinLanzadores() {

@@ -18,12 +18,8 @@ namespace {
 using namespace duo;
 
 bool BallInReach() {
-    using namespace hipos;
-    const glm::vec2 centro{0, kFrenteHocico + (kAlcance + kLargoMandibula) / 2 - kMitadLargo};
-    for (const Ctrl_PelotaHipo* pelota : engine::Engine::Current().FindComponents<Ctrl_PelotaHipo>()) {
-        const glm::vec2 desde = glm::abs(glm::vec2(pelota->transform().position()) - centro);
-        if (desde.x <= kAnchoBoca / 2 && desde.y <= (kAlcance + kLargoMandibula) / 2) return true;
-    }
+    for (const Ctrl_PelotaHipo* pelota : engine::Engine::Current().FindComponents<Ctrl_PelotaHipo>())
+        if (hipos::EnBocaAbierta(2, glm::vec2(pelota->transform().position()))) return true;
     return false;
 }
 

@@ -22,7 +22,7 @@ test: debug
 	cd $(BUILD)/debug && ctest --output-on-failure -j $(JOBS)
 
 bench: release
-	@for b in $(BUILD)/release/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.5; done
+	@for b in $(BUILD)/release/bench/*_bench $(BUILD)/release/bench/sim_speed; do echo "== $$b"; $$b --benchmark_min_time=0.5; done
 
 clean:
 	rm -rf $(BUILD)

@@ -24,8 +24,7 @@ void Ctrl_Menu::Start() {
     engine::SettingsStore& settings = engine::Settings();
     if (manager && settings.GetInt("num_juegos", 0) > 0 && settings.GetInt("rate_mostrado", 0) == 0)
         manager->MostrarRate();
-    if (AudioManager* audio = AudioManager::Instance)
-        if (engine::AudioSource* tune = audio->PlaySound(audioFondo, 1, true).get()) tune->loop = true;
+    PlayTune(audioFondo);
 }
 
 void Ctrl_Menu::OnDestroy() {

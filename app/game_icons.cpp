@@ -14,29 +14,6 @@ using engine::Color;
 using engine::SpritePainter;
 using glm::vec2;
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
-void Pinball(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x3a0ca3));
-    const vec2 left[4] = {{-0.32f, -0.22f}, {-0.05f, -0.32f}, {-0.05f, -0.27f}, {-0.32f, -0.15f}};
-    const vec2 right[4] = {{0.32f, -0.22f}, {0.32f, -0.15f}, {0.05f, -0.27f}, {0.05f, -0.32f}};
-    p.Polygon(left, palette::kBottom);
-    p.Polygon(right, palette::kBottom);
-    p.Circle({-0.15f, 0.2f}, 0.09f, palette::kAccent);
-    p.Circle({0.18f, 0.12f}, 0.07f, Color::Hex(0x4cc9f0));
-    p.Circle({0.05f, -0.05f}, 0.07f, icon::kWhite);
-}
-
-void Duelo(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0xbc6c25));
-    p.Polygon(icon::Star({0, 0.02f}, 0.34f, 0.15f, 5), palette::kAccent);
-    p.Circle({0, 0.02f}, 0.1f, Color::Hex(0xdda15e));
-    for (int i = 0; i < 5; ++i) {
-        const float a = kPi * (0.5f + 0.4f * static_cast<float>(i));
-        p.Circle(vec2(std::cos(a), std::sin(a)) * 0.34f + vec2(0, 0.02f), 0.035f, palette::kAccent);
-    }
-}
-
 void Camellos(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0xf4a261));
     p.Rect({0, -0.3f}, {1, 0.12f}, Color::Hex(0xe9c46a), 0);
@@ -47,16 +24,6 @@ void Camellos(SpritePainter& p) {
     p.Rect({0.21f, 0.12f}, {0.06f, 0.24f}, camel, 0.03f);
     p.Ellipse({0.27f, 0.23f}, {0.16f, 0.08f}, camel);
     for (const float x : {-0.22f, -0.12f, 0.04f, 0.12f}) p.Rect({x, -0.17f}, {0.05f, 0.22f}, camel, 0.02f);
-}
-
-void Ninjas(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x495057));
-    p.Circle({-0.06f, 0.02f}, 0.26f, icon::kDark);
-    p.Rect({-0.06f, 0.04f}, {0.44f, 0.1f}, Color::Hex(0xffddd2), 0.05f);
-    p.Circle({-0.14f, 0.04f}, 0.03f, icon::kDark);
-    p.Circle({0.02f, 0.04f}, 0.03f, icon::kDark);
-    p.Rect({-0.06f, 0.17f}, {0.5f, 0.05f}, palette::kBottom, 0.02f);
-    p.Polygon(icon::Star({0.26f, -0.26f}, 0.11f, 0.04f, 4, kPi / 8), Color::Hex(0xced4da));
 }
 
 void Basket(SpritePainter& p) {
@@ -109,9 +76,11 @@ engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Pinball, Pinball},         {Juego::Duelo, Duelo},     {Juego::Camellos, Camellos},
-                    {Juego::Ninjas, Ninjas},           {Juego::Basket, Basket},
-                    {Juego::Jetpack, Jetpack},         {Juego::Tortuga, Tortuga}, {Juego::Slingpuck, Slingpuck}};
+    } kPlanned[] = {{Juego::Camellos, Camellos},
+                    {Juego::Basket, Basket},
+                    {Juego::Jetpack, Jetpack},
+                    {Juego::Tortuga, Tortuga},
+                    {Juego::Slingpuck, Slingpuck}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
     return nullptr;

@@ -59,7 +59,6 @@ struct PlayerOptions {
     std::optional<std::string> deviceCountry;
     std::optional<std::string> scriptFile;
     std::string screenshotDir = ".";
-    bool drawOnlyScreenshots = false;
     std::optional<std::uint32_t> monkeySeed;
     bool analyticsUnavailable = false;
     bool listScenes = false;
@@ -113,11 +112,8 @@ std::optional<int> ParseOptions(int argc, char* argv[], PlayerOptions& options) 
     cli.add_option("--device-country", options.deviceCountry, "The device country, two letters (ES)");
     cli.add_option("--script", options.scriptFile, "Play this script of timed input and checkpoints")
         ->check(CLI::ExistingFile);
-    cli.add_option("--screenshot-dir", options.screenshotDir, "Where the script's screenshots go")
+    cli.add_option("--screenshot-dir", options.screenshotDir, "The output folder of the script's screenshots and dumps")
         ->capture_default_str();
-    cli.add_flag("--draw-only-screenshots", options.drawOnlyScreenshots,
-                 "Headless: draw only the frames the script takes screenshots of, for quick checks")
-        ->needs("--headless");
     cli.add_option("--monkey", options.monkeySeed, "Random touches and keys from this seed, for stress runs")
         ->excludes("--script");
     cli.add_flag("--analytics-unavailable", options.analyticsUnavailable, "Run as if analytics could not start");
@@ -227,7 +223,7 @@ int Play(const PlayerOptions& options, std::optional<Script> script, Clock::time
 
     if (options.headless) {
         if (auto target = engine::RenderTarget::CreateSoftware(kHeadlessWidth, kHeadlessHeight))
-            engine::InstallRenderer(engine, std::move(target)).SetDrawOnlyForScreenshots(options.drawOnlyScreenshots);
+            engine::InstallRenderer(engine, std::move(target), engine::DrawPolicy::OnlyScreenshots);
         ScriptPlayer* player = StartGame(engine, options, std::move(script));
         // No SDL here to turn Ctrl-C into a quit: end the run cleanly, settings saved.
         std::signal(SIGINT, OnInterrupt);

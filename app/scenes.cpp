@@ -12,10 +12,17 @@ namespace duo {
 void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kSplashScene, BuildSplashScene);
     engine.RegisterScene(kMenuScene, BuildMenuScene);
+    engine.RegisterScene(kFinChampionshipScene, BuildFinChampionshipScene);
     GameRegistry& games = engine.Service<GameRegistry>();
     for (const GameRecord* game : BuiltGames()) games.Register(*game);
     games.Register(TestMatchRecord());
     engine.RegisterScene("Scenes/Gallery", BuildGalleryScene);
+}
+
+std::vector<std::string> RegisteredGameScenes() {
+    std::vector<std::string> names;
+    for (const GameRecord* game : BuiltGames()) names.emplace_back(game->escena);
+    return names;
 }
 
 }  // namespace duo

@@ -67,9 +67,10 @@ void AudioManager::Update() {
     }
 }
 
-SourceRef AudioManager::PlaySound(const engine::AudioClipRef& clip, float playVolume, bool sceneDependant) {
+SourceRef AudioManager::PlaySound(const engine::AudioClipRef& clip, float playVolume, bool sceneDependant, bool loop) {
     auto& source = gameObject().AddComponent<engine::AudioSource>();
     source.clip = clip;
+    source.loop = loop;
     source.SetVolume(volume_ ? playVolume : 0);
     source.Play();
     fxSources_.emplace_back(source);
@@ -188,6 +189,11 @@ nlohmann::json AudioManager::DumpSection() const {
 SourceRef PlayEffect(const engine::AudioClipRef& clip) {
     if (!clip || !AudioManager::Instance) return {};
     return AudioManager::Instance->PlaySound(clip, 1, true);
+}
+
+SourceRef PlayTune(const engine::AudioClipRef& clip, float volume) {
+    if (!clip || !AudioManager::Instance) return {};
+    return AudioManager::Instance->PlaySound(clip, volume, true, true);
 }
 
 }  // namespace duo

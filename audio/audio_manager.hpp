@@ -47,7 +47,8 @@ public:
     float nextMusicVolume_ = 1;
     engine::AudioClipRef audioClick;
 
-    SourceRef PlaySound(const engine::AudioClipRef& clip, float playVolume, bool sceneDependant);
+    // A tune passes loop: a source reads it when it starts, so it cannot be turned on afterwards.
+    SourceRef PlaySound(const engine::AudioClipRef& clip, float playVolume, bool sceneDependant, bool loop = false);
     SourceRef PlaySound(const engine::AudioClipRef& clip, bool sceneDependant) { return PlaySound(clip, 1, sceneDependant); }
     SourceRef PlayClick(float playVolume) { return PlaySound(audioClick, playVolume, true); }
     bool StopSound(const SourceRef& AS);
@@ -82,5 +83,8 @@ private:
 // How every game plays an effect: at volume 1, bound to the scene (it fades when the scene goes). Does
 // nothing for a null clip or without a manager.
 SourceRef PlayEffect(const engine::AudioClipRef& clip);
+// How every game (and the menu) starts its tune, or any looping sound: bound to the scene, looping from the
+// start.
+SourceRef PlayTune(const engine::AudioClipRef& clip, float volume = 1);
 
 }  // namespace duo

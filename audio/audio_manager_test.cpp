@@ -36,6 +36,13 @@ TEST(AudioSwitchTest, SoundSwitchedOffStaysOffAfterARestart) {
     EXPECT_EQ(sound->volume(), 0) << "new sounds start silent";
 }
 
+TEST_F(AudioManagerTest, ATuneLoopsFromItsStart) {
+    const SourceRef tune = PlayTune(Beep(0.5f));
+    rig.RunSeconds(2);
+    ASSERT_TRUE(tune);
+    EXPECT_TRUE(tune->isPlaying()) << "the loop flag is read when a source starts, so a tune must start looping";
+}
+
 TEST_F(AudioManagerTest, OneShotLeavesTheListsInTheFirstFrameAfterItEnds) {
     audio.PlaySound(Beep(0.5f), 1, true);
     EXPECT_EQ(audio.fxSources_.size(), 1u);

@@ -58,6 +58,15 @@ AudioClipRef MakeMatchFanfare() {
     return fanfare.Build("match fanfare");
 }
 
+AudioClipRef MakeChampionFanfare() {
+    const Envelope brass{.attack = 0.01f, .decay = 0.15f, .sustain = 0.7f, .release = 0.2f};
+    Sequencer fanfare(132);
+    fanfare.Track({.wave = Wave::Square, .envelope = brass, .gain = 0.1f}, "C5:0.5 E5:0.5 G5:0.5 C6 G5:0.5 C6:0.5 E6:0.5 G6:4")
+        .Track({.wave = Wave::Triangle, .envelope = brass, .gain = 0.16f}, "G4:0.5 C5:0.5 E5:0.5 G5 E5:0.5 G5:0.5 C6:0.5 E6:4")
+        .Track({.wave = Wave::Triangle, .envelope = brass, .gain = 0.24f}, "C3:1 G2:1 C3:1 E3:0.5 G3:0.5 C4:4");
+    return fanfare.Build("champion fanfare");
+}
+
 AudioClipRef MakeMenuLoop() {
     const Instrument lead{.wave = Wave::Square,
                           .envelope = {.attack = 0.005f, .decay = 0.12f, .sustain = 0.5f, .release = 0.05f},
@@ -118,6 +127,11 @@ AudioClipRef SoundCatalog::CountdownGo() {
 
 AudioClipRef SoundCatalog::MatchFanfare() {
     static const AudioClipRef clip = MakeMatchFanfare();
+    return clip;
+}
+
+AudioClipRef SoundCatalog::ChampionFanfare() {
+    static const AudioClipRef clip = MakeChampionFanfare();
     return clip;
 }
 

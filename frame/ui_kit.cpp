@@ -11,7 +11,8 @@
 
 namespace duo::ui {
 
-engine::GameObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder, engine::Transform* parent) {
+engine::GameObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder,
+                               engine::Transform* parent) {
     engine::GameObject& canvas = scene.CreateObject(name, parent);
     canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
     return canvas;
@@ -29,6 +30,15 @@ engine::Image& MakePanel(engine::Transform& parent, const std::string& name, glm
     image.size = size;
     image.color = color;
     image.cornerRadius = corner;
+    return image;
+}
+
+engine::Image& MakePicture(engine::Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                           engine::SpriteRef sprite) {
+    auto& image = MakeNode(parent, name, at).AddComponent<engine::Image>();
+    image.size = size;
+    image.sprite = std::move(sprite);
+    image.raycastTarget = false;
     return image;
 }
 

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ui/sprite.hpp"
 #include "frame/palette.hpp"
 
 namespace engine {
@@ -29,6 +30,9 @@ engine::GameObject& MakeCanvas(engine::Scene& scene, const std::string& name, in
 engine::GameObject& MakeNode(engine::Transform& parent, const std::string& name, glm::vec2 at);
 engine::Image& MakePanel(engine::Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                          engine::Color color, float corner = kCorner);
+// A picture that takes no touches (decoration: a touch goes through it to what lies below).
+engine::Image& MakePicture(engine::Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                           engine::SpriteRef sprite);
 // A label showing the text of `key` in the current language (relabelled on a language change).
 engine::Text& MakeLabel(engine::Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                         const std::string& key, float fontSize, engine::Color color = palette::kInk, bool bold = false);

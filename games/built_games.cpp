@@ -1,9 +1,12 @@
 #include "games/built_games.hpp"
 
 #include "games/airhockey/hockey_scene.hpp"
+#include "games/duel/duel_scene.hpp"
 #include "games/hippos/hipos_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/maths/mates_scene.hpp"
+#include "games/ninjas/ninjas_scene.hpp"
+#include "games/pinball/pinball_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
 #include "games/slaps/slaps_scene.hpp"
 #include "games/spaceships/spaceships_scene.hpp"
@@ -12,7 +15,8 @@
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(), &HiposRecord(), &MagicBoxRecord(), &MatesRecord(), &PingPongRecord(), &SlapsRecord(), &NavesRecord(), &SumoRecord()};
+    return {&HockeyRecord(),  &DuelRecord(),     &HiposRecord(), &MagicBoxRecord(), &MatesRecord(), &NinjasRecord(),
+            &PinballRecord(), &PingPongRecord(), &SlapsRecord(), &NavesRecord(),    &SumoRecord()};
 }
 
 }  // namespace duo

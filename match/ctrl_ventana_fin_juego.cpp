@@ -38,14 +38,23 @@ void Ctrl_VentanaFinJuego::SetResultado(const std::string& sJuego, const engine:
     if (engine::Image* icon = imgJuego.get()) icon->sprite = simgJuego;
 }
 
-void Ctrl_VentanaFinJuego::SetEmpate() { empate_ = true; }
+std::optional<Side> Ctrl_VentanaFinJuego::Ganador() const {
+    switch (desenlace) {
+        case Desenlace::GanaAbajo: return Side::Bottom;
+        case Desenlace::GanaArriba: return Side::Top;
+        case Desenlace::Empate: return std::nullopt;
+        case Desenlace::PorPuntos: break;
+    }
+    return puntosP1 > puntosP2 ? Side::Bottom : Side::Top;
+}
 
 void Ctrl_VentanaFinJuego::Start() {
     GameManager& manager = *GameManager::Instance;
     const bool solo = manager.modoJuegoAct == ModoJuego::Solo;
-    bottomWon_ = puntosP1 > puntosP2;
-    const char* result = empate_ ? "draw" : bottomWon_ ? "win" : "lose";
-    const char* resultTop = empate_ ? "draw" : bottomWon_ ? "lose" : "win";
+    const std::optional<Side> ganador = Ganador();
+    // Each player's own result: "win", "lose" or "draw".
+    const auto resultado = [&ganador](Side side) { return !ganador ? "draw" : *ganador == side ? "win" : "lose"; };
+    const char* result = resultado(Side::Bottom);
 
     SetActive(pDosJugadores, !solo);
     SetActive(pUnJugador, solo);
@@ -60,15 +69,15 @@ void Ctrl_VentanaFinJuego::Start() {
 
     if (solo) {
         Trigger(animPlayerMiddle, result);
-        Trigger(animPlayerCpu, resultTop);
+        Trigger(animPlayerCpu, resultado(Side::Top));
     } else {
-        Trigger(animPlayerTop, resultTop);
+        Trigger(animPlayerTop, resultado(Side::Top));
         Trigger(animPlayerBot, result);
     }
-    if (imgCorona1) imgCorona1->gameObject().SetActive(bottomWon_ && !empate_);
-    if (imgCorona2) imgCorona2->gameObject().SetActive(!bottomWon_ && !empate_);
+    if (imgCorona1) imgCorona1->gameObject().SetActive(ganador == Side::Bottom);
+    if (imgCorona2) imgCorona2->gameObject().SetActive(ganador == Side::Top);
 
-    if (manager.modoCampeonato) manager.AnotarRondaCampeonato(empate_ ? GameManager::kRondaEmpatada : bottomWon_ ? 1 : 2);
+    if (manager.modoCampeonato) manager.AnotarRondaCampeonato(ganador ? PlayerNumber(*ganador) : GameManager::kRondaEmpatada);
 
     StartCoroutine(EsperarYOPciones());
 
@@ -103,10 +112,11 @@ void Ctrl_VentanaFinJuego::NextChampGame() {
 }
 
 nlohmann::json Ctrl_VentanaFinJuego::DumpSection() const {
+    const std::optional<Side> ganador = Ganador();
     return {{"puntosP1", puntosP1},
             {"puntosP2", puntosP2},
-            {"crown", empate_ ? 0 : puntosP1 > puntosP2 ? 1 : 2},
-            {"draw", empate_},
+            {"crown", ganador ? PlayerNumber(*ganador) : 0},  // 0: a draw
+            {"draw", !ganador.has_value()},
             {"buttonsShown", buttonsShown_}};
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 // Ctrl_VentanaFinJuego: the window that closes every match. SetResultado writes the game, its icon and
 // the points while the window is still hidden; when it first shows, it reports a match against the
-// computer to analytics, plays the end sound, crowns the winner (equal points go to the top player),
-// keeps the championship's books, and 4 s of real time later (even at time scale 0) brings in its buttons.
-// The bottom player is player 1 (puntosP1, crown 1), the top player player 2.
+// computer to analytics, plays the end sound, crowns the winner (equal points go to the top player, unless
+// the game's desenlace names the winner or calls a draw), keeps the championship's books, and 4 s of real
+// time later (even at time scale 0) brings in its buttons. The bottom player is player 1 (puntosP1,
+// crown 1), the top player player 2.
+//
+// A draw (Desenlace::Empate) crowns nobody, shows the draw figure to both players, reports "draw"
+// against the computer, and in a championship gives the round to neither side (its entry stays 0).
+#include <optional>
 #include <string>
 
 #include "engine/audio/audio_clip.hpp"
@@ -11,6 +16,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/platform/state_dump.hpp"
 #include "engine/ui/sprite.hpp"
+#include "match/desenlace.hpp"
+#include "match/sides.hpp"
 
 namespace engine {
 class Animator;
@@ -35,6 +42,7 @@ public:
     engine::AudioClipRef audioFin;
     int puntosP1 = 1;
     int puntosP2 = 0;
+    Desenlace desenlace = Desenlace::PorPuntos;  // set with the result, before the window shows
     engine::Ref<engine::Image> imgCorona1, imgCorona2;
     engine::Ref<engine::GameObject> pCampeonato;
     engine::Ref<Ctrl_ProgresoTorneo> progresoTorneo;
@@ -47,10 +55,6 @@ public:
     engine::Ref<engine::Animator> animVentana;
 
     void SetResultado(const std::string& sJuego, const engine::SpriteRef& simgJuego, int puntos2, int puntos1);
-    // The match ended in a declared draw (its game's tie rule found no winner): both figures show "Draw!",
-    // no crown, and in a championship the round counts for neither side. Called before the window shows.
-    void SetEmpate();
-    bool empate() const { return empate_; }
     void ClickHome();
     void CLickRestart();
     void NextChampGame();
@@ -64,10 +68,10 @@ protected:
 
 private:
     engine::Co EsperarYOPciones();
+    // The winner's side, or none for a draw.
+    std::optional<Side> Ganador() const;
     bool buttonsShown_ = false;
     bool siguienteRonda_ = false;  // the next round is on its way
-    bool empate_ = false;
-    bool bottomWon_ = false;
 };
 
 }  // namespace duo

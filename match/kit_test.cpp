@@ -29,7 +29,7 @@ public:
     int turnosCpu = 0;
 
     Juego juego() const override { return Juego::SoS; }
-    void Empatar() { TerminarEnEmpate(); }
+    void Empatar() { Terminar(Desenlace::Empate); }
     void Punto(Side side) {
         SumarPunto(side);
         DetenerJuego();

@@ -44,10 +44,7 @@ void MatchController::ComprobarTutorialVisto() {
 }
 
 void MatchController::TutorialVisto() {
-    if (audio_cancion) {
-        asMusica = PlayEffect(audio_cancion);
-        if (engine::AudioSource* tune = asMusica.get()) tune->loop = true;
-    }
+    if (audio_cancion) asMusica = PlayTune(audio_cancion);
     MostrarCuentaAtras();
 }
 
@@ -103,19 +100,15 @@ void MatchController::MostrarPuntos(Side side, engine::Text& label) {
     label.text = std::to_string(puntos(side));
 }
 
-void MatchController::Terminar() {
+void MatchController::Terminar(Desenlace desenlace) {
     if (terminado()) return;
     fase_ = MatchPhase::Over;
-    if (Ctrl_VentanaFinJuego* window = ventanaFin.get())
+    if (Ctrl_VentanaFinJuego* window = ventanaFin.get()) {
+        window->desenlace = desenlace;
         window->SetResultado(tituloJuego(), GameManager::Instance ? GameManager::Instance->Icono(juego()) : nullptr,
                              PuntosArriba(), PuntosAbajo());
+    }
     StartCoroutine(EsperarYTerminar());
-}
-
-void MatchController::TerminarEnEmpate() {
-    if (terminado()) return;
-    if (Ctrl_VentanaFinJuego* window = ventanaFin.get()) window->SetEmpate();
-    Terminar();
 }
 
 engine::Co MatchController::EsperarYTerminar() {

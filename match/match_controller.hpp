@@ -25,7 +25,8 @@
 //      points; never before the first countdown nor after the end. While a lesson shows, Escape closes
 //      the lesson and nothing else.
 //   5. Terminar(): the match ends, from any phase, once: the result (the top side's points first) goes
-//      to the end window, which shows tEsperaFin seconds of scaled time later.
+//      to the end window, which shows tEsperaFin seconds of scaled time later. Terminar(desenlace) ends it
+//      the same way for a game whose rules decide a tie of points, or call it a draw (desenlace.hpp).
 // Going to the background or losing focus during a match that can pause pauses it through the pause
 // window, as Escape would.
 //
@@ -40,6 +41,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/platform/state_dump.hpp"
 #include "frame/juego.hpp"
+#include "match/desenlace.hpp"
 #include "match/sides.hpp"
 
 namespace engine {
@@ -110,10 +112,8 @@ protected:
     // Shows the countdown again (between points or rounds); its end calls Iniciar.
     void MostrarCuentaAtras();
     // Ends the match with the current points (see 5. above).
-    void Terminar();
-    // Ends the match as a declared draw, for a game whose tie rule found no winner: the end window shows
-    // "Draw!" and no crown.
-    void TerminarEnEmpate();
+    void Terminar() { Terminar(Desenlace::PorPuntos); }
+    void Terminar(Desenlace desenlace);
     // Stops the tune (asMusica), and with stopMusicChannel the audio manager's music too.
     void DetenerMusica(bool stopMusicChannel);
 

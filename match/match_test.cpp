@@ -142,6 +142,36 @@ TEST_F(MatchTest, ADrawCrownsTheTopSide) {
     EXPECT_EQ(window.DumpSection()["crown"], 2);
 }
 
+// A game that breaks a tie of points by a rule of its own names the winner; one whose rules leave the tie
+// standing calls a draw, which crowns nobody and reports a draw against the computer.
+TEST_F(MatchTest, TheGamesDesenlaceDecidesATieOfPointsOrCallsADraw) {
+    struct Caso {
+        Desenlace desenlace;
+        int arriba, abajo;
+        int corona;
+        const char* figura;
+        const char* resultado;
+    };
+    ASSERT_TRUE(rig.RunUntil([] { return AnalyticsManager::Instance->IsServiceReady(); }, 2));
+    for (const Caso c : {Caso{Desenlace::PorPuntos, 3, 3, 2, "Pierde", "lose"},
+                         Caso{Desenlace::GanaAbajo, 3, 3, 1, "Gana", "win"},
+                         Caso{Desenlace::GanaArriba, 2, 2, 2, "Pierde", "lose"},
+                         Caso{Desenlace::Empate, 4, 4, 0, "Empata", "draw"}}) {
+        SCOPED_TRACE(c.figura);
+        Start(ModoJuego::Solo);
+        Ctrl_VentanaFinJuego& window = *match().ventanaFin;
+        window.desenlace = c.desenlace;
+        window.SetResultado("titulo_hockey", nullptr, c.arriba, c.abajo);
+        window.gameObject().SetActive(true);
+        rig.RunFrames(2);
+        EXPECT_EQ(window.DumpSection()["crown"], c.corona);
+        EXPECT_EQ(rig.Find("Corona1") != nullptr, c.corona == 1);
+        EXPECT_EQ(rig.Find("Corona2") != nullptr, c.corona == 2);
+        EXPECT_TRUE(rig.Find(c.figura));
+        EXPECT_EQ(Events().back()["params"]["DotsBoxes"], c.resultado);
+    }
+}
+
 TEST_F(MatchTest, SoloEndReportsTheResultAgainstTheComputer) {
     ASSERT_TRUE(rig.RunUntil([] { return AnalyticsManager::Instance->IsServiceReady(); }, 2));
     Start(ModoJuego::Solo);

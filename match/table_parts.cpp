@@ -1,5 +1,6 @@
 #include "match/table_parts.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 
@@ -38,6 +39,13 @@ engine::MeshRenderer& AddMesh(engine::Transform& parent, const std::string& name
     mesh.color = color;
     mesh.sortingOrder = sortingOrder;
     return mesh;
+}
+
+engine::GameObject* SpawnEffect(const engine::PrefabRef& prefab, glm::vec3 at, engine::Transform* parent, float seconds) {
+    if (!prefab) return nullptr;
+    engine::GameObject& effect = engine::Instantiate(prefab, at, glm::quat(1, 0, 0, 0), parent);
+    engine::Destroy(effect, seconds);
+    return &effect;
 }
 
 }  // namespace duo

@@ -28,6 +28,7 @@ FrameRig::FrameRig(FrameRigOptions options, std::vector<const GameRecord*> games
     }
     RegisterScene(kSplashScene, BuildSplashScene);
     RegisterScene(kMenuScene, BuildMenuScene);
+    RegisterScene(kFinChampionshipScene, BuildFinChampionshipScene);
     LoadScene(kSplashScene);
 }
 

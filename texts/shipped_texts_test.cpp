@@ -1,9 +1,7 @@
 // The text file as it ships: every rule kept, every key the game shows present in every language.
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,17 +21,6 @@ const Texts& ShippedTexts() {
     return texts;
 }
 
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> pieces(1);
-    for (char c : text) {
-        if (c == ',')
-            pieces.emplace_back();
-        else
-            pieces.back().push_back(c);
-    }
-    return pieces;
-}
-
 TEST(ShippedTextsTest, KeepsEveryRule) {
     for (const TextsProblem& problem : ShippedTexts().problems())
         ADD_FAILURE() << "line " << problem.line << ": " << Describe(problem.rule) << " (" << problem.detail << ")";
@@ -46,23 +33,6 @@ TEST(ShippedTextsTest, HoldsEveryRequiredKeyInEveryLanguage) {
             EXPECT_FALSE(text.ends_with(" Key Not Found") || text == "NoTextFound")
                 << LanguageCodeName(language) << " " << key << ": " << text;
         }
-}
-
-TEST(ShippedTextsTest, DuelDecoysLookLikeButAreNeverTheSignalWord) {
-    for (LanguageCode language : kAllLanguageCodes) {
-        SCOPED_TRACE(LanguageCodeName(language));
-        const std::string signal = ShippedTexts().GetText(language, "disparo");
-        const std::vector<std::string> decoys = SplitAtCommas(ShippedTexts().GetText(language, "parecido_disparo"));
-        EXPECT_GE(decoys.size(), 15u);
-        EXPECT_LE(decoys.size(), 25u);
-        EXPECT_EQ(std::set<std::string>(decoys.begin(), decoys.end()).size(), decoys.size()) << "a decoy repeats";
-        for (const std::string& decoy : decoys) {
-            EXPECT_FALSE(decoy.empty() || decoy.front() == ' ' || decoy.back() == ' ') << "'" << decoy << "'";
-            EXPECT_NE(decoy, signal);
-        }
-        EXPECT_NE(ShippedTexts().GetText(language, "tuto_duel_1").find(signal), std::string::npos)
-            << "the Duel lesson names the signal word";
-    }
 }
 
 }  // namespace

@@ -9,6 +9,12 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::Update() { Engine::Current().SkipHook(*this, Engine::kNoUpdate); }
+
+void Component::FixedUpdate() { Engine::Current().SkipHook(*this, Engine::kNoFixedUpdate); }
+
+void Component::LateUpdate() { Engine::Current().SkipHook(*this, Engine::kNoLateUpdate); }
+
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

@@ -62,9 +62,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The engine stops calling a hook that a component's type leaves as it is here: most components
+    // override one of the three at most, and a frame need not visit the others.
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -81,6 +83,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     std::uint64_t awakeFrame_ = 0;
+    std::size_t liveIndex_ = 0;  // its place in the engine's list of live components, once awoken
     std::vector<Routine*> routines_;
 };
 

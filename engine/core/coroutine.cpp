@@ -62,8 +62,8 @@ void Wait::await_suspend(Co::Handle waiting) const {
 // --- scheduler ---------------------------------------------------------------------------------------
 
 CoroutineScheduler::~CoroutineScheduler() {
-    for (auto& r : routines_)
-        if (r->root) r->root.destroy();
+    for (Routine& r : entries_)
+        if (r.root) r.root.destroy();
 }
 
 CoroutineId CoroutineScheduler::Start(Component& owner, Co co) {
@@ -72,7 +72,16 @@ CoroutineId CoroutineScheduler::Start(Component& owner, Co co) {
         Log::Warn("Coroutine not started: '", owner.gameObject().name(), "' is inactive");
         return {};
     }
-    auto entry = std::make_unique<Routine>();
+    Routine* entry = nullptr;
+    if (free_.empty()) {
+        entry = &entries_.emplace_back();
+    } else {
+        entry = free_.back();
+        free_.pop_back();
+        const std::uint64_t serial = entry->waitSerial;  // keeps counting, so old queued waits stay stale
+        *entry = Routine{};
+        entry->waitSerial = serial;
+    }
     Routine& routine = *entry;
     routine.scheduler = this;
     routine.id = nextId_++;
@@ -81,9 +90,9 @@ CoroutineId CoroutineScheduler::Start(Component& owner, Co co) {
     routine.leaf = routine.root;
     routine.root.promise().routine = &routine;
     owner.routines_.push_back(&routine);
-    routines_.push_back(std::move(entry));
+    ++running_;
     Resume(routine);
-    return CoroutineId{routine.id};
+    return CoroutineId{routine.id, &routine};
 }
 
 void CoroutineScheduler::Resume(Routine& routine) {
@@ -99,19 +108,21 @@ void CoroutineScheduler::Finish(Routine& routine) {
     if (routine.owner) std::erase(routine.owner->routines_, &routine);
     routine.owner = nullptr;
     routine.finished = true;
+    if (routine.wait == WaitKind::ScaledSeconds || routine.wait == WaitKind::RealSeconds) ++staleTimed_;
+    ++routine.waitSerial;
+    --running_;
+    ended_.push_back(&routine);
     // Destroying the root destroys the whole chain: each awaited Co lives in its parent's frame.
     std::exchange(routine.root, nullptr).destroy();
 }
 
 void CoroutineScheduler::Stop(CoroutineId id) {
-    for (auto& r : routines_) {
-        if (r->id != id.value || !r->root) continue;
-        if (r->running)
-            r->stopRequested = true;
-        else
-            Finish(*r);
-        return;
-    }
+    Routine* r = id.routine;
+    if (!r || r->id != id.value || !r->root) return;
+    if (r->running)
+        r->stopRequested = true;
+    else
+        Finish(*r);
 }
 
 void CoroutineScheduler::StopAll(Component& owner) {
@@ -129,47 +140,95 @@ void CoroutineScheduler::BeginWait(Routine& routine, std::coroutine_handle<> lea
     routine.leaf = leaf;
     routine.wait = kind;
     routine.waitFrame = clock.frameCount;
-    if (kind == WaitKind::ScaledSeconds) routine.until = clock.time + seconds;
-    if (kind == WaitKind::RealSeconds) routine.until = clock.realtime + seconds;
-}
-
-bool CoroutineScheduler::WaitIsOver(const Routine& r) const {
-    const Clock& clock = engine_.clock();
-    if (!r.root || r.running || r.waitFrame >= clock.frameCount) return false;
-    switch (r.wait) {
-        case WaitKind::ScaledSeconds: return clock.time + kClockTolerance >= r.until;
-        case WaitKind::RealSeconds: return clock.realtime + kClockTolerance >= r.until;
-        case WaitKind::NextFrame: return true;
-        default: return false;
+    Queued queued{&routine, ++routine.waitSerial, routine.id, 0};
+    const auto timed = [&](TimedQueue& queue, double now) {
+        routine.until = queued.until = now + seconds;
+        queue.push_back(queued);
+        std::push_heap(queue.begin(), queue.end(), Later{});
+    };
+    switch (kind) {
+        case WaitKind::ScaledSeconds: timed(scaled_, clock.time); break;
+        case WaitKind::RealSeconds: timed(realtime_, clock.realtime); break;
+        case WaitKind::NextFrame: nextFrame_.push_back(queued); break;
+        case WaitKind::EndOfFrame: endOfFrame_.push_back(queued); break;
+        case WaitKind::FixedUpdate: fixedUpdate_.push_back(queued); break;
+        case WaitKind::None: break;
     }
 }
 
-void CoroutineScheduler::ResumeAfterUpdate() {
-    for (std::size_t i = 0; i < routines_.size(); ++i)
-        if (WaitIsOver(*routines_[i])) Resume(*routines_[i]);
+void CoroutineScheduler::TakeDueTimed(TimedQueue& queue, double now, std::vector<Queued>& due) {
+    const std::uint64_t frame = engine_.clock().frameCount;
+    std::vector<Queued> begunNow;
+    while (!queue.empty() && now + kClockTolerance >= queue.front().until) {
+        std::pop_heap(queue.begin(), queue.end(), Later{});
+        const Queued queued = queue.back();
+        queue.pop_back();
+        if (queued.routine->waitSerial != queued.serial) {
+            if (staleTimed_ > 0) --staleTimed_;
+            continue;
+        }
+        if (!queued.Current()) continue;
+        // A wait ends in a later frame than it began, however short.
+        (queued.routine->waitFrame < frame ? due : begunNow).push_back(queued);
+    }
+    for (const Queued& queued : begunNow) {
+        queue.push_back(queued);
+        std::push_heap(queue.begin(), queue.end(), Later{});
+    }
 }
 
-void CoroutineScheduler::ResumeFixedUpdate() { ResumeWaitingFor(WaitKind::FixedUpdate); }
+void CoroutineScheduler::ResumeInStartOrder(std::vector<Queued>& due) {
+    std::sort(due.begin(), due.end(), [](const Queued& a, const Queued& b) { return a.id < b.id; });
+    // One resumed first may stop or restart another: only waits still current go on.
+    for (const Queued& queued : due)
+        if (queued.Current()) Resume(*queued.routine);
+}
 
-void CoroutineScheduler::ResumeEndOfFrame() { ResumeWaitingFor(WaitKind::EndOfFrame); }
+void CoroutineScheduler::DropStaleTimed() {
+    constexpr std::size_t kFew = 1024;  // below this many, they leave as their time comes
+    if (staleTimed_ < kFew || 2 * staleTimed_ < scaled_.size() + realtime_.size()) return;
+    for (TimedQueue* queue : {&scaled_, &realtime_}) {
+        std::erase_if(*queue, [](const Queued& queued) { return queued.routine->waitSerial != queued.serial; });
+        std::make_heap(queue->begin(), queue->end(), Later{});
+    }
+    staleTimed_ = 0;
+}
 
-void CoroutineScheduler::ResumeWaitingFor(WaitKind kind) {
+void CoroutineScheduler::ResumeAfterUpdate() {
+    DropStaleTimed();
+    const Clock& clock = engine_.clock();
+    std::vector<Queued> due;
+    std::size_t kept = 0;
+    for (const Queued& queued : nextFrame_) {
+        if (!queued.Current()) continue;
+        if (queued.routine->waitFrame < clock.frameCount)
+            due.push_back(queued);
+        else
+            nextFrame_[kept++] = queued;
+    }
+    nextFrame_.resize(kept);
+    TakeDueTimed(scaled_, clock.time, due);
+    TakeDueTimed(realtime_, clock.realtime, due);
+    ResumeInStartOrder(due);
+}
+
+void CoroutineScheduler::ResumeFixedUpdate() { ResumeWaitingFor(fixedUpdate_); }
+
+void CoroutineScheduler::ResumeEndOfFrame() { ResumeWaitingFor(endOfFrame_); }
+
+void CoroutineScheduler::ResumeWaitingFor(std::vector<Queued>& queue) {
     // Only waits begun before this point: a coroutine that waits for the same point again while being
     // resumed here goes on at the next such point.
-    std::vector<Routine*> due;
-    for (auto& r : routines_)
-        if (r->root && !r->running && r->wait == kind) due.push_back(r.get());
-    for (Routine* r : due)
-        if (r->root && r->wait == kind) Resume(*r);
+    std::vector<Queued> due;
+    due.swap(queue);
+    ResumeInStartOrder(due);
 }
 
 void CoroutineScheduler::Compact() {
-    std::erase_if(routines_, [](const auto& r) { return !r->root; });
+    free_.insert(free_.end(), ended_.begin(), ended_.end());
+    ended_.clear();
 }
 
-std::size_t CoroutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->root != nullptr; }));
-}
+std::size_t CoroutineScheduler::RunningCount() const { return running_; }
 
 }  // namespace engine

@@ -19,9 +19,9 @@
 //   coroutine for good: its frame (and every Co it awaits) is destroyed and never resumes. A coroutine
 //   that stops itself ends at its next wait.
 #include <coroutine>
+#include <deque>
 #include <cstdint>
 #include <exception>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -91,6 +91,7 @@ inline Wait WaitForFixedUpdate() { return {WaitKind::FixedUpdate, 0}; }
 // A started coroutine, for StopCoroutine. Stale handles are harmless.
 struct CoroutineId {
     std::uint64_t value = 0;
+    Routine* routine = nullptr;  // its scheduler entry, which ids are checked against (entries are reused)
     explicit operator bool() const { return value != 0; }
 };
 
@@ -103,6 +104,7 @@ struct Routine {
     WaitKind wait = WaitKind::None;
     double until = 0;              // for timed waits: the clock value to reach
     std::uint64_t waitFrame = 0;   // the frame in which the current wait began
+    std::uint64_t waitSerial = 0;  // counts the waits (and the end): tells a queued wait from a stale one
     bool running = false;
     bool finished = false;
     bool stopRequested = false;
@@ -123,7 +125,7 @@ public:
     void ResumeFixedUpdate();
     void ResumeAfterUpdate();
     void ResumeEndOfFrame();
-    // Frees the entries of finished and stopped coroutines.
+    // Lets the entries of the coroutines ended this frame be reused.
     void Compact();
 
     std::size_t RunningCount() const;
@@ -132,13 +134,39 @@ public:
     void BeginWait(Routine& routine, std::coroutine_handle<> leaf, WaitKind kind, double seconds);
 
 private:
+    // A routine's wait as queued; stale once the routine has waited again or ended.
+    struct Queued {
+        Routine* routine;
+        std::uint64_t serial;
+        std::uint64_t id;
+        double until;
+        bool Current() const { return routine->waitSerial == serial && routine->root && !routine->running; }
+    };
+    // Soonest `until` on top.
+    struct Later {
+        bool operator()(const Queued& a, const Queued& b) const { return a.until > b.until; }
+    };
+    using TimedQueue = std::vector<Queued>;  // a heap under Later
+
     void Resume(Routine& routine);
-    void ResumeWaitingFor(WaitKind kind);
+    // Resumes the current ones among `due`, in the order they were started.
+    void ResumeInStartOrder(std::vector<Queued>& due);
+    void ResumeWaitingFor(std::vector<Queued>& queue);
+    void TakeDueTimed(TimedQueue& queue, double now, std::vector<Queued>& due);
+    // Drops the waits of ended coroutines from the heaps once they are most of them (a scene unloaded).
+    void DropStaleTimed();
     void Finish(Routine& routine);
-    bool WaitIsOver(const Routine& routine) const;
 
     Engine& engine_;
-    std::vector<std::unique_ptr<Routine>> routines_;
+    // Entries live as long as the scheduler, so a queued pointer never dangles; ended ones are reused.
+    std::deque<Routine> entries_;
+    std::vector<Routine*> ended_;  // ended this frame: free from the next Compact on
+    std::vector<Routine*> free_;
+    std::size_t running_ = 0;
+    // Every wait sits in the queue of its kind, so a frame touches only the routines whose wait ends.
+    std::vector<Queued> fixedUpdate_, endOfFrame_, nextFrame_;
+    TimedQueue scaled_, realtime_;
+    std::size_t staleTimed_ = 0;  // timed waits in the heaps whose coroutine has ended
     std::uint64_t nextId_ = 1;
 };
 

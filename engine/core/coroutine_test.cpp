@@ -43,6 +43,10 @@ public:
             Mark("tick");
         }
     }
+    Co After(Wait wait, std::string label) {
+        co_await wait;
+        Mark(label);
+    }
     Co EndOfFrameThenNext() {
         co_await EndOfFrame();
         Mark("end-of-frame");
@@ -102,6 +106,42 @@ TEST_F(CoroutineTest, EndOfFrameResumesInTheSameFrameAndNextFrameInTheFollowingO
     seq.StartCoroutine(seq.EndOfFrameThenNext());
     rig.RunFrames(2);
     EXPECT_EQ(seq.log, (std::vector<std::string>{"end-of-frame@2", "next@3"}));
+}
+
+TEST_F(CoroutineTest, WaitsEndingInOneFrameResumeInTheOrderTheyStarted) {
+    // All three end in frame 3 (0.1 s), each kind of wait from its own queue.
+    seq.StartCoroutine(seq.After(WaitForSeconds(0.1f), "scaled"));
+    rig.RunFrames(1);
+    seq.StartCoroutine(seq.After(WaitForSecondsRealtime(0.05f), "real"));
+    rig.RunFrames(1);
+    seq.StartCoroutine(seq.After(NextFrame(), "next"));
+    rig.RunFrames(2);
+    EXPECT_EQ(seq.log, (std::vector<std::string>{"scaled@3", "real@3", "next@3"}));
+}
+
+TEST_F(CoroutineTest, AStoppedCoroutineLeavesNothingBehindForTheOneAfterIt) {
+    const CoroutineId stopped = seq.StartCoroutine(seq.After(WaitForSeconds(0.1f), "stopped"));
+    seq.StopCoroutine(stopped);
+    rig.RunFrames(1);  // its entry is free for the next coroutine
+    seq.StartCoroutine(seq.After(WaitForSeconds(0.5f), "later"));
+    seq.StopCoroutine(stopped);  // a stale handle
+    rig.RunSeconds(1);
+    EXPECT_EQ(seq.log, (std::vector<std::string>{"later@16"}));
+}
+
+TEST_F(CoroutineTest, WaitsOfThousandsOfStoppedCoroutinesDoNotHoldBackTheOthers) {
+    // Like a scene unloaded: most timed waits end with their coroutines, the few left go on in time.
+    GameObject& crowd = GameObject::Create("crowd");
+    Sequencer& many = crowd.AddComponent<Sequencer>();
+    for (int i = 0; i < 3000; ++i) many.StartCoroutine(many.After(WaitForSeconds(0.5f), "many"));
+    seq.StartCoroutine(seq.After(WaitForSeconds(0.2f), "soon"));
+    seq.StartCoroutine(seq.After(WaitForSecondsRealtime(0.3f), "real"));
+    rig.RunFrames(1);
+    many.StopAllCoroutines();
+    rig.RunSeconds(1);
+    EXPECT_TRUE(many.log.empty());
+    EXPECT_EQ(seq.log, (std::vector<std::string>{"soon@6", "real@9"}));
+    EXPECT_EQ(rig.engine().coroutines().RunningCount(), 0u);
 }
 
 TEST_F(CoroutineTest, DeactivationStopsCoroutinesForGood) {

@@ -73,13 +73,26 @@ void Engine::Frame(double unscaledSeconds) {
     scheduler_.Compact();
 }
 
+template <class Hook>
+void Engine::RunHook(LiveFlag skip, Hook&& hook) {
+    // Big scenes outgrow the caches: the component a few places ahead, if its hook runs, is fetched
+    // while this one runs.
+    constexpr std::size_t kAhead = 8;
+    const auto runs = [&](std::size_t i) { return (liveFlags_[i] & (kEnabled | kUnstarted | skip)) == kEnabled; };
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (i + kAhead < live_.size() && runs(i + kAhead)) __builtin_prefetch(live_[i + kAhead]);
+        if (runs(i)) hook(*live_[i]);
+    }
+}
+
+void Engine::SkipHook(Component& c, LiveFlag hook) {
+    if (c.awoken_ && !c.destroyed_) liveFlags_[c.liveIndex_] |= hook;
+}
+
 void Engine::FixedStep() {
     ++clock_.fixedStepCount;
     clock_.inFixedStep = true;
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->enabledState_) c->FixedUpdate();
-    }
+    RunHook(kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     ForEachSystem([](FrameSystem& s) { s.FixedStep(); });
     clock_.inFixedStep = false;
     scheduler_.ResumeFixedUpdate();
@@ -88,26 +101,22 @@ void Engine::FixedStep() {
 void Engine::RunStarts() {
     // Only components awoken before this frame start now; those awoken during it start next frame.
     for (std::size_t i = 0; i < live_.size(); ++i) {
+        if ((liveFlags_[i] & (kEnabled | kUnstarted)) != (kEnabled | kUnstarted)) continue;
         Component* c = live_[i];
-        if (c && !c->started_ && c->enabledState_ && c->awakeFrame_ < clock_.frameCount) {
+        if (c->awakeFrame_ < clock_.frameCount) {
             c->started_ = true;
+            liveFlags_[i] &= static_cast<std::uint8_t>(~kUnstarted);
             c->Start();
         }
     }
 }
 
 void Engine::RunUpdates() {
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->enabledState_) c->Update();
-    }
+    RunHook(kNoUpdate, [](Component& c) { c.Update(); });
 }
 
 void Engine::RunLateUpdates() {
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->enabledState_) c->LateUpdate();
-    }
+    RunHook(kNoLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -137,7 +146,9 @@ void Engine::ActivateComponent(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         c.awakeFrame_ = clock_.frameCount;
+        c.liveIndex_ = live_.size();
         live_.push_back(&c);
+        liveFlags_.push_back(kUnstarted);
         c.Awake();
         if (c.destroyed_ || !c.owner_->activeInHierarchy()) return;
     }
@@ -147,6 +158,10 @@ void Engine::ActivateComponent(Component& c) {
 void Engine::EnableComponent(Component& c, bool enable) {
     if (c.enabledState_ == enable) return;
     c.enabledState_ = enable;
+    if (c.awoken_ && !c.destroyed_) {
+        std::uint8_t& flags = liveFlags_[c.liveIndex_];
+        flags = enable ? (flags | kEnabled) : (flags & static_cast<std::uint8_t>(~kEnabled));
+    }
     if (enable)
         c.OnEnable();
     else
@@ -231,7 +246,14 @@ void Engine::EndComponent(Component& c) {
     if (c.awoken_) c.OnDestroy();
     c.EndLife();
     if (c.pendingAwake_) c.pendingAwake_ = false;
-    std::replace(live_.begin(), live_.end(), &c, static_cast<Component*>(nullptr));
+    // Its own slot, found at once: a search of the list for every component made unloading a big scene
+    // quadratic.
+    if (c.awoken_) {
+        assert(live_[c.liveIndex_] == &c);
+        live_[c.liveIndex_] = nullptr;
+        liveFlags_[c.liveIndex_] = 0;
+        ++deadLive_;
+    }
 }
 
 void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components) {
@@ -271,7 +293,20 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
     persistentScene_->RemoveDestroyed();
 }
 
-void Engine::CompactLive() { std::erase(live_, nullptr); }
+void Engine::CompactLive() {
+    if (deadLive_ == 0) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        Component* c = live_[i];
+        if (!c) continue;
+        c->liveIndex_ = kept;
+        liveFlags_[kept] = liveFlags_[i];
+        live_[kept++] = c;
+    }
+    live_.resize(kept);
+    liveFlags_.resize(kept);
+    deadLive_ = 0;
+}
 
 // --- scenes ------------------------------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 //      by a pause that the scene before it left behind.
 // Only one engine exists at a time; the static facades (Time, SceneManager, ...) reach it through
 // Engine::Current().
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -105,6 +106,19 @@ private:
     friend class Component;
     friend class Scene;
 
+    // What a frame needs to know of each live component, kept beside the list so that its passes read
+    // one byte per component and visit only those whose hook runs.
+    enum LiveFlag : std::uint8_t {
+        kEnabled = 1,        // enabled and active in the hierarchy
+        kUnstarted = 2,      // Start has not run
+        kNoUpdate = 4,       // its type leaves the hook as Component has it
+        kNoFixedUpdate = 8,
+        kNoLateUpdate = 16,
+    };
+    void SkipHook(Component& component, LiveFlag hook);
+    // Runs `hook` of every started and enabled component, also of those started meanwhile.
+    template <class Hook> void RunHook(LiveFlag skip, Hook&& hook);
+
     struct PendingDestroy {
         Ref<GameObject> object;
         Ref<Component> component;
@@ -138,6 +152,8 @@ private:
     std::optional<std::string> pendingLoad_;
     Signal<Scene&> sceneLoaded_;
     std::vector<Component*> live_;  // null entries are destroyed components, removed at the frame's end
+    std::vector<std::uint8_t> liveFlags_;  // LiveFlags, one per entry of live_
+    std::size_t deadLive_ = 0;             // null entries in live_
     std::vector<PendingDestroy> destroys_;
     int buildDepth_ = 0;
     std::vector<Ref<Component>> pendingAwakes_;

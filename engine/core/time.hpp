@@ -10,6 +10,9 @@ namespace engine {
 
 struct Clock {
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+    // Every screen of the collection moves slowly enough for 30 frames a second, and half the frames
+    // of 60 halve the CPU and battery cost; a scene may still ask for more.
+    static constexpr int kDefaultFrameRate = 30;
 
     double time = 0;
     double realtime = 0;
@@ -22,7 +25,7 @@ struct Clock {
     std::uint64_t frameCount = 0;
     std::uint64_t fixedStepCount = 0;
     bool virtualTime = false;  // frames advance a fixed step whatever the wall clock does (headless runs)
-    int targetFrameRate = 60;  // the window loop paces to it; Application::SetTargetFrameRate
+    int targetFrameRate = kDefaultFrameRate;  // the window loop paces to it; Application::SetTargetFrameRate
 
     void BeginFrame(double unscaledSeconds);
 };

@@ -11,10 +11,13 @@ namespace engine {
 
 glm::quat Transform::EulerToQuat(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
-    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-    return qy * qx * qz;
+    // Most turns are about one axis: a turn of zero is the identity, and leaving it out of the product
+    // gives the same quaternion for less work.
+    glm::quat q(1, 0, 0, 0);
+    if (r.y != 0) q = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    if (r.x != 0) q = q * glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    if (r.z != 0) q = q * glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return q;
 }
 
 glm::vec3 Transform::QuatToEuler(const glm::quat& q) {

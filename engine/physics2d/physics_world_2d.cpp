@@ -292,6 +292,7 @@ void PhysicsWorld2D::AddRigidbody(Rigidbody2D& rb) {
     def.angularDamping = rb.angularDrag_;
     def.gravityScale = rb.gravityScale_;
     def.fixedRotation = HasFlag(rb.constraints_, RigidbodyConstraints2D::FreezeRotation);
+    def.bullet = rb.bullet_;
     rb.body_ = world_->CreateBody(&def);
     rb.writtenPose_ = rb.stepFrom_ = rb.stepTo_ = pose;
     rigidbodies_.push_back(&rb);

@@ -70,6 +70,11 @@ void Rigidbody2D::SetConstraints(RigidbodyConstraints2D constraints) {
     body_->SetAwake(true);
 }
 
+void Rigidbody2D::SetBullet(bool bullet) {
+    bullet_ = bullet;
+    if (body_) body_->SetBullet(bullet);
+}
+
 glm::vec2 Rigidbody2D::velocity() const { return body_ ? ToGlm(body_->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::SetVelocity(glm::vec2 velocity) {

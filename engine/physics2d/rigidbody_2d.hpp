@@ -30,6 +30,9 @@
 //   and teleports wake a body. Contacts and trigger overlaps of sleeping bodies go on (stay messages
 //   continue), and a static collider moved or made onto a sleeping body wakes it, so sleep never hides a
 //   contact.
+// - bullet: Box2D sweeps every dynamic body against static and kinematic ones, so it cannot pass
+//   through a wall between two steps; a bullet is swept against other dynamic bodies too (a fast ball
+//   among moving dynamic parts). It costs more per step, so it is off by default.
 // - Bad values (a mass that is not positive, a negative drag) are logged and ignored.
 #include <cstdint>
 #include <optional>
@@ -80,6 +83,8 @@ public:
     void SetConstraints(RigidbodyConstraints2D constraints);
     bool interpolate() const { return interpolate_; }
     void SetInterpolate(bool interpolate) { interpolate_ = interpolate; }
+    bool bullet() const { return bullet_; }
+    void SetBullet(bool bullet);
 
     glm::vec2 velocity() const;
     void SetVelocity(glm::vec2 velocity);
@@ -118,6 +123,7 @@ private:
     float angularDrag_ = 0.05f;
     RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
     bool interpolate_ = false;
+    bool bullet_ = false;
     glm::vec2 velocity_{0, 0};   // used while the body is not in the world
     float angularVelocity_ = 0;
 

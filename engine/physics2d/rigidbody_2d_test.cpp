@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics2d/box_collider_2d.hpp"
 #include "engine/physics2d/circle_collider_2d.hpp"
@@ -126,6 +127,41 @@ TEST_F(Rigidbody2DTest, ColliderOnAChildRidesOnTheParentsBody) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.rigidbody(), &rb);
     EXPECT_NEAR(hit.point.y, y + 0.5f, 0.02f);
+}
+
+// A small body at 150 units/s (3 units a step) against a plate 0.1 thick on a free dynamic body: only
+// a bullet is swept against it; set before the body is in the world or after, it stops short.
+TEST_F(Rigidbody2DTest, OnlyABulletIsStoppedByAThinDynamicPlateItWouldCrossBetweenTwoSteps) {
+    enum class Bullet { No, SetBeforeEnabled, SetAfterwards };
+    for (const Bullet bullet : {Bullet::No, Bullet::SetBeforeEnabled, Bullet::SetAfterwards}) {
+        SCOPED_TRACE(static_cast<int>(bullet));
+        GameObject& plate = GameObject::Create("plate");
+        plate.transform().SetPosition({5, 0, 0});
+        auto& plateBody = plate.AddComponent<Rigidbody2D>();
+        plateBody.SetGravityScale(0);
+        plateBody.SetMass(1000);
+        plate.AddComponent<BoxCollider2D>().SetSize({0.1f, 4});
+
+        GameObject& shot = GameObject::Create("shot");
+        shot.SetActive(false);
+        auto& rb = shot.AddComponent<Rigidbody2D>();
+        rb.SetGravityScale(0);
+        shot.AddComponent<CircleCollider2D>().SetRadius(0.1f);
+        if (bullet == Bullet::SetBeforeEnabled) rb.SetBullet(true);
+        shot.SetActive(true);
+        if (bullet == Bullet::SetAfterwards) rb.SetBullet(true);
+        EXPECT_EQ(rb.bullet(), bullet != Bullet::No);
+        rb.SetVelocity({150, 0});
+
+        rig.RunFrames(4);
+        if (bullet == Bullet::No)
+            EXPECT_GT(rb.position().x, 5.1f);
+        else
+            EXPECT_LT(rb.position().x, 5);
+        Destroy(plate);
+        Destroy(shot);
+        rig.RunFrames(1);
+    }
 }
 
 TEST(Rigidbody2DInterpolationTest, DrawnPoseAdvancesEvenlyAtThirtyFramesPerSecondWithoutSlowingTheBody) {

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
-constexpr int kDefaultFrameRate = 60;  // when the game asks for none (zero or less)
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 KeyCode KeyFromSdl(SDL_Keycode key) {
@@ -155,7 +154,7 @@ void WindowRunner::Run(std::optional<double> seconds, const std::function<void()
         if (seconds && engine_->clock().realtime >= *seconds) break;
 
         const int rate = Application::targetFrameRate();
-        const double period = 1.0 / (rate > 0 ? rate : kDefaultFrameRate);
+        const double period = 1.0 / (rate > 0 ? rate : Clock::kDefaultFrameRate);
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
         if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
     }

@@ -143,7 +143,7 @@ void DrawList::Clear() {
 }
 
 DrawBatch& DrawList::BatchFor(TextureId texture) {
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().isRect)
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().isRect || batches_.back().isCopy)
     {
         DrawBatch batch;
         batch.texture = texture;
@@ -294,12 +294,30 @@ void DrawList::AddPolyline(std::span<const glm::vec2> line, float width, const C
         vertices.push_back({points[i] - m * edge, c.WithAlpha(0), {}});
     }
     std::vector<std::uint32_t> indices;
+    // A line of a pixel or less has no core between its two fringes: no strip of zero width is sent,
+    // which a software rasterizer would still set up triangle by triangle.
+    const bool hasCore = core > 0;
     for (std::uint32_t s = 0; s < segments; ++s) {
         const std::uint32_t a = 4 * s, b = 4 * static_cast<std::uint32_t>((s + 1) % n);
         for (std::uint32_t k = 0; k < 3; ++k)
-            indices.insert(indices.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
+            if (k != 1 || hasCore) indices.insert(indices.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
     }
     AddTriangles(vertices, indices);
+}
+
+void DrawList::AddCopy(glm::vec2 min, glm::vec2 max, TextureId texture, const Color& tint, glm::vec2 uvMin,
+                       glm::vec2 uvMax, bool opaque) {
+    DrawBatch copy;
+    copy.isCopy = true;
+    copy.opaque = opaque;
+    copy.texture = texture;
+    copy.rectMin = min;
+    copy.rectMax = max;
+    copy.rectColor = tint;
+    copy.uvMin = uvMin;
+    copy.uvMax = uvMax;
+    copy.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    batches_.push_back(copy);
 }
 
 void DrawList::AddTexturedQuad(const glm::vec2 corners[4], TextureId texture, const Color& tint, glm::vec2 uvMin,

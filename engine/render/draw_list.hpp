@@ -24,16 +24,22 @@ struct Vertex {
     glm::vec2 uv{0, 0};
 };
 
-// A run of triangles with one texture, or (isRect) an axis-aligned rectangle of one colour, which a
-// backend fills directly: software rasterizers are far quicker at that than at two triangles.
+// A run of triangles with one texture; or (isRect) an axis-aligned rectangle of one colour, which a
+// backend fills directly: software rasterizers are far quicker at that than at two triangles; or
+// (isCopy) the part uvMin..uvMax of a texture copied upright onto the rectangle, tinted by rectColor,
+// which a backend blits (opaque: over whatever was there, without blending).
 struct DrawBatch {
     TextureId texture = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     bool isRect = false;
+    bool isCopy = false;
+    bool opaque = false;
     glm::vec2 rectMin{0, 0};
     glm::vec2 rectMax{0, 0};
     Color rectColor;
+    glm::vec2 uvMin{0, 0};
+    glm::vec2 uvMax{1, 1};
 };
 
 // Points p with dot(normal, p) <= offset are inside.
@@ -59,6 +65,11 @@ public:
     // A textured quad: corners in order bottom-left, bottom-right, top-right, top-left of the texture.
     void AddTexturedQuad(const glm::vec2 corners[4], TextureId texture, const Color& tint,
                          glm::vec2 uvMin = {0, 0}, glm::vec2 uvMax = {1, 1});
+
+    // A texture copied upright onto the screen rectangle [min, max] (texture rows top to bottom, as in
+    // AddTexturedQuad); `opaque` when it covers what is below, alpha and all. Not clipped.
+    void AddCopy(glm::vec2 min, glm::vec2 max, TextureId texture, const Color& tint, glm::vec2 uvMin = {0, 0},
+                 glm::vec2 uvMax = {1, 1}, bool opaque = false);
 
     void SetClip(std::span<const HalfPlane> planes) { clip_.assign(planes.begin(), planes.end()); }
     void ClearClip() { clip_.clear(); }

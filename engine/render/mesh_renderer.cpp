@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/layer_key.hpp"
 
 namespace engine {
 namespace {
@@ -113,6 +114,13 @@ void MeshRenderer::Draw(RenderContext& context) {
         const std::uint32_t idx[3] = {0, 1, 2};
         context.list.AddTriangles(v, idx);
     }
+}
+
+void MeshRenderer::AddToLayerKey(LayerKey& key) const {
+    Renderer::AddToLayerKey(key);
+    key.Add(static_cast<int>(mesh));
+    key.Add(size.x), key.Add(size.y), key.Add(size.z);
+    key.Add(color);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ public:
     static constexpr glm::vec3 kLightDirection{0.35f, -0.8f, 0.5f};
 
     void Draw(RenderContext& context) override;
+    void AddToLayerKey(LayerKey& key) const override;
 };
 
 }  // namespace engine

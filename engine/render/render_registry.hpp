@@ -23,7 +23,7 @@ class RenderRegistry : public EngineService {
 public:
     explicit RenderRegistry(Engine&) {}
 
-    void Add(Renderer& renderer) { renderers_.push_back(&renderer); }
+    void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
     void Add(ScreenLayer& layer) { layers_.push_back(&layer); }
     void Remove(ScreenLayer& layer);

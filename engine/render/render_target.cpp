@@ -96,13 +96,98 @@ void RenderTarget::Draw(const DrawList& list, const Color& clearColor) {
         SDL_RenderClear(renderer_);
     }
     SDL_SetRenderDrawColor(renderer_, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b), 255);
-    if (bars) {
-        const SDL_FRect screen{box.offset.x, box.offset.y, kScreenWidth * box.scale, kScreenHeight * box.scale};
-        SDL_RenderFillRectF(renderer_, &screen);
-    } else {
+    if (!bars) {
         SDL_RenderClear(renderer_);
+        DrawBatches(list, box);
+        return;
     }
+    const SDL_FRect screen{box.offset.x, box.offset.y, kScreenWidth * box.scale, kScreenHeight * box.scale};
+    SDL_RenderFillRectF(renderer_, &screen);
+    // Only inside the picture: what lies off the logical screen (a menu panel waiting at its side) must
+    // not show in the bars.
+    const SDL_Rect clip{static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)),
+                        static_cast<int>(std::lround(screen.w)), static_cast<int>(std::lround(screen.h))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    DrawBatches(list, box);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
 
+TextureId RenderTarget::CreateScreenLayer() {
+    const float scale = letterbox().scale;
+    return CreatePaintTexture({static_cast<int>(std::lround(kScreenWidth * scale)),
+                               static_cast<int>(std::lround(kScreenHeight * scale))});
+}
+
+void RenderTarget::DrawLayer(TextureId layer, const DrawList& list, std::optional<Color> clearColor) {
+    auto it = textures_.find(layer);
+    if (it == textures_.end()) return;
+    const Letterbox box{letterbox().scale, {0, 0}};
+    if (!clearColor) {
+        DrawStraight(it->second, list, box);
+        return;
+    }
+    if (SDL_SetRenderTarget(renderer_, it->second) != 0) return;
+    SDL_SetRenderDrawColor(renderer_, Channel(clearColor->r), Channel(clearColor->g), Channel(clearColor->b), 255);
+    SDL_RenderClear(renderer_);
+    DrawBatches(list, box);
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+bool RenderTarget::DrawInto(TextureId texture, const DrawList& list, const Letterbox& box) {
+    auto it = textures_.find(texture);
+    return it != textures_.end() && DrawStraight(it->second, list, box);
+}
+
+// Blending onto nothing leaves every colour multiplied by its coverage (premultiplied), which a blended
+// copy would multiply again, darkening every edge: the colours are divided back by their alpha. The
+// copy then gives what drawing the shapes in place gives, overlaps included, up to a level of rounding.
+bool RenderTarget::DrawStraight(SDL_Texture* texture, const DrawList& list, const Letterbox& box) {
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(renderer_);
+    UseBlending(renderer_);
+    DrawBatches(list, box);
+    Uint32 format = 0;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &width, &height);
+    std::vector<Uint8> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    const int pitch = width * 4;
+    bool covered = false;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0) {
+        covered = true;
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            const unsigned alpha = pixels[i + 3];
+            covered = covered && alpha == 255;
+            if (alpha == 0 || alpha == 255) continue;
+            for (std::size_t c = 0; c < 3; ++c)
+                pixels[i + c] = static_cast<Uint8>(std::min(255u, (pixels[i + c] * 255u + alpha / 2) / alpha));
+        }
+        std::vector<Uint8> converted(pixels.size());
+        if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch, format, converted.data(),
+                              pitch) == 0)
+            SDL_UpdateTexture(texture, nullptr, converted.data(), pitch);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return covered;
+}
+
+TextureId RenderTarget::CreatePaintTexture(glm::ivec2 pixels) {
+    if (pixels.x <= 0 || pixels.y <= 0) return 0;
+    // The output's own format, so that a software copy is a plain blit.
+    const Uint32 format = ownSurface_ ? ownSurface_->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y);
+    if (!texture) {
+        Log::Error("Layer texture not created: ", SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const TextureId id = nextTexture_++;
+    textures_[id] = texture;
+    return id;
+}
+
+void RenderTarget::DrawBatches(const DrawList& list, const Letterbox& box) {
     std::vector<SDL_Vertex> vertices(list.vertices().size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = list.vertices()[i];
@@ -118,6 +203,10 @@ void RenderTarget::Draw(const DrawList& list, const Color& clearColor) {
                      batch.rectColor);
             continue;
         }
+        if (batch.isCopy) {
+            Copy(batch, box);
+            continue;
+        }
         if (batch.indexCount == 0) continue;
         SDL_Texture* texture = nullptr;
         if (batch.texture) {
@@ -127,6 +216,33 @@ void RenderTarget::Draw(const DrawList& list, const Color& clearColor) {
         }
         DrawTriangles(texture, vertices, std::span<const int>(indices).subspan(batch.firstIndex, batch.indexCount));
     }
+}
+
+void RenderTarget::Copy(const DrawBatch& copy, const Letterbox& box) {
+    auto it = textures_.find(copy.texture);
+    if (it == textures_.end()) return;
+    SDL_Texture* texture = it->second;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const glm::vec2 topLeft = box.ToSurface({copy.rectMin.x, copy.rectMax.y});
+    const glm::vec2 bottomRight = box.ToSurface({copy.rectMax.x, copy.rectMin.y});
+    const glm::vec2 uvSize = copy.uvMax - copy.uvMin;
+    const SDL_Rect source{static_cast<int>(std::lround(copy.uvMin.x * static_cast<float>(width))),
+                          static_cast<int>(std::lround(copy.uvMin.y * static_cast<float>(height))),
+                          static_cast<int>(std::lround(uvSize.x * static_cast<float>(width))),
+                          static_cast<int>(std::lround(uvSize.y * static_cast<float>(height)))};
+    if (source.w <= 0 || source.h <= 0) return;
+    SDL_FRect target{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    // Within a pixel of the source's own size: copied pixel for pixel, on whole pixels (a software
+    // renderer would otherwise rescale it).
+    if (std::abs(target.w - static_cast<float>(source.w)) < 1 && std::abs(target.h - static_cast<float>(source.h)) < 1) {
+        target = {std::round(target.x), std::round(target.y), static_cast<float>(source.w), static_cast<float>(source.h)};
+    }
+    SDL_SetTextureColorMod(texture, Channel(copy.rectColor.r), Channel(copy.rectColor.g), Channel(copy.rectColor.b));
+    SDL_SetTextureAlphaMod(texture, Channel(copy.rectColor.a));
+    SDL_SetTextureBlendMode(texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, texture, &source, &target);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void RenderTarget::FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Color& color) {
@@ -156,28 +272,48 @@ void RenderTarget::FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Colo
 // SDL's software renderer takes two triangles in a row that make an upright rectangle of one colour for a
 // rectangle fill, and cuts its size down to whole pixels, which leaves one-pixel seams beside the
 // triangles around it. Such pairs are filled here instead, the whole pixels rounded as the triangles'.
+// Runs of opaque triangles (the inside of every opaque shape) are drawn without blending, which gives
+// the same pixels far quicker; the anti-aliased edges around them are blended.
 void RenderTarget::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                                  std::span<const int> indices) {
-    const auto submit = [&](std::size_t from, std::size_t to) {
-        if (to > from)
-            SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.data() + from, static_cast<int>(to - from));
+    const auto submit = [&](std::size_t from, std::size_t to, bool opaque) {
+        if (to <= from) return;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data() + from, static_cast<int>(to - from));
+        if (opaque) UseBlending(renderer_);
     };
     if (texture || !software_) {
-        submit(0, indices.size());
+        submit(0, indices.size(), false);
         return;
     }
+    const auto opaqueAt = [&](std::size_t t) {
+        for (std::size_t k = t; k < t + 3; ++k)
+            if (vertices[static_cast<std::size_t>(indices[k])].color.a != 255) return false;
+        return true;
+    };
     std::size_t pending = 0;
-    for (std::size_t t = 0; t + 5 < indices.size(); t += 3) {
+    bool pendingOpaque = false;
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         glm::vec2 topLeft, bottomRight;
-        if (!UprightRectangle(vertices, indices.subspan(t, 6), topLeft, bottomRight)) continue;
-        submit(pending, t);
-        const SDL_Color& c = vertices[static_cast<std::size_t>(indices[t])].color;
-        FillRect(topLeft, bottomRight, {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
-        pending = t + 6;
-        t += 3;
+        if (t + 5 < indices.size() && UprightRectangle(vertices, indices.subspan(t, 6), topLeft, bottomRight)) {
+            submit(pending, t, pendingOpaque);
+            const SDL_Color& c = vertices[static_cast<std::size_t>(indices[t])].color;
+            FillRect(topLeft, bottomRight, {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
+            pending = t + 6;
+            t += 3;
+            continue;
+        }
+        const bool opaque = opaqueAt(t);
+        if (t == pending) {
+            pendingOpaque = opaque;
+        } else if (opaque != pendingOpaque) {
+            submit(pending, t, pendingOpaque);
+            pending = t;
+            pendingOpaque = opaque;
+        }
     }
-    submit(pending, indices.size());
+    submit(pending, indices.size(), pendingOpaque);
 }
 
 void RenderTarget::Present() { SDL_RenderPresent(renderer_); }

@@ -4,6 +4,7 @@
 // so every screen can be saved as a PNG the same way.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 #include <unordered_map>
@@ -33,6 +34,20 @@ public:
 
     void Draw(const DrawList& list, const Color& clearColor);
     void Present();
+
+    // A texture the size of the logical screen in output pixels, to draw a layer into once and copy onto
+    // the screen each frame (DrawList::AddCopy). 0 when it cannot be made.
+    TextureId CreateScreenLayer();
+    // Draws the list into such a layer as Draw would draw it on a screen without bars: over the clear
+    // colour (a layer at the bottom, copied opaque), or else over nothing, kept with straight alpha so
+    // that a blended copy comes out as drawing the list there would.
+    void DrawLayer(TextureId layer, const DrawList& list, std::optional<Color> clearColor);
+    // A texture of the given pixel size to paint a picture into (DrawInto), 0 when it cannot be made.
+    TextureId CreatePaintTexture(glm::ivec2 pixels);
+    // Draws the list into the texture over nothing (straight alpha, as a layer) through `box`, which
+    // maps the list's coordinates to the texture's pixels; answers whether it covered every pixel
+    // (then a copy of it may be opaque).
+    bool DrawInto(TextureId texture, const DrawList& list, const Letterbox& box);
     // Saves what was last drawn (call before Present on a window) as a PNG file.
     bool SavePng(const std::filesystem::path& file);
 
@@ -47,6 +62,10 @@ public:
 
 private:
     RenderTarget(SDL_Renderer* renderer, SDL_Surface* ownSurface);
+    void DrawBatches(const DrawList& list, const Letterbox& box);
+    void Copy(const DrawBatch& copy, const Letterbox& box);
+    // Into the texture (SDL_Texture*) set as the render target, over nothing.
+    bool DrawStraight(SDL_Texture* texture, const DrawList& list, const Letterbox& box);
     void FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Color& color);
     void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
 

@@ -1,6 +1,10 @@
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +13,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/finger_rings.hpp"
 #include "engine/render/letterbox.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "engine/testing/test_rig.hpp"
@@ -73,6 +78,32 @@ TEST_F(RenderTest, ScreenshotIsAPngOfTheLogicalAspect) {
     EXPECT_EQ(be32(20), 960);  // IHDR height
 }
 
+TEST(LetterboxDrawTest, NothingOffTheLogicalScreenShowsInTheBars) {
+    testing::TestRig rig;
+    RenderSystem& system = InstallRenderer(rig.engine(), RenderTarget::CreateSoftware(1000, 960));  // wider than 9:16
+    GameObject& camera = GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetLocalPosition({0, 0, -10});
+    camera.AddComponent<Camera>().backgroundColor = Color::Black();
+    // A wide white bar across the whole world, far past both edges of the logical screen.
+    auto& bar = GameObject::Create("bar").AddComponent<ShapeRenderer>();
+    bar.shape = ShapeKind::RoundedRect;
+    bar.size = {60, 2};
+    rig.RunFrames(1);
+    const auto file = rig.dataDir() / "wide.png";
+    ASSERT_TRUE(system.SaveLastFrame(file));
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const auto red = [&](int x, int y) { return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4]; };
+    // The picture is 540 wide, centred: bars from 0 to 229 and from 770 on.
+    EXPECT_GT(red(500, 480), 200) << "the bar shows inside the picture";
+    EXPECT_EQ(red(100, 480), 0) << "and not in the left bar";
+    EXPECT_EQ(red(900, 480), 0) << "nor in the right one";
+    SDL_FreeSurface(rgba);
+}
+
 TEST_F(RenderTest, WorldShapeLandsWhereTheCameraPutsIt) {
     ASSERT_NE(system, nullptr);
     GameObject& o = GameObject::Create("disc");
@@ -129,6 +160,102 @@ TEST_F(RenderTest, AFingersRingIsDrawnOverEverythingOnlyWhileItsPlayerUsesIt) {
 
     rig.RunSeconds(VirtualFinger::kShowSeconds);
     EXPECT_EQ(std::get<0>(ring()), 0);
+}
+
+// The frame drawn last, as RGBA pixels.
+std::vector<Uint32> LastFrame(RenderSystem& system, const std::filesystem::path& file) {
+    std::vector<Uint32> pixels;
+    if (!system.SaveLastFrame(file)) return pixels;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return pixels;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+        pixels.insert(pixels.end(), row, row + rgba->w);
+    }
+    SDL_FreeSurface(rgba);
+    return pixels;
+}
+
+// The largest difference of one colour channel between two frames.
+int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int largest = a.size() == b.size() ? 0 : 255;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            largest = std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 0xff) -
+                                                 static_cast<int>((b[i] >> shift) & 0xff)));
+    return largest;
+}
+
+// A floor, a translucent ring on it, a moving disc over both, and a translucent frame on top: with the
+// floor and the frame as static layers (the bottom one and one higher up) or drawn in place.
+class StaticLayerTest : public RenderTest {
+protected:
+    StaticLayerTest() {
+        floor = &Shape("floor", 0, ShapeKind::RoundedRect, {12, 16}, Color::Hex(0x2a6f97));
+        floor->cornerRadius = 2;
+        ring = &Shape("ring", 1, ShapeKind::Ring, {6, 6}, Color(1, 1, 1, 0.5f));
+        disc = &Shape("disc", 2, ShapeKind::Circle, {2, 2}, Color::Hex(0xff7043));
+        frame = &Shape("frame", 3, ShapeKind::RoundedRect, {10, 10}, Color(0.9f, 0.8f, 0.1f, 0.6f));
+        frame->filled = false;
+        frame->outlineWidth = 0.3f;
+        frame->outlineColor = Color(0.9f, 0.8f, 0.1f, 0.6f);
+    }
+    ShapeRenderer& Shape(const std::string& name, int order, ShapeKind kind, glm::vec2 size, Color color) {
+        auto& shape = GameObject::Create(name).AddComponent<ShapeRenderer>();
+        shape.shape = kind;
+        shape.size = size;
+        shape.color = color;
+        shape.sortingOrder = order;
+        return shape;
+    }
+    void SetStatic(bool still) {
+        for (ShapeRenderer* shape : {floor, ring, frame}) shape->staticLayer = still;
+    }
+    std::vector<Uint32> Frame(const std::string& name) {
+        rig.RunFrames(1);
+        return LastFrame(*system, rig.dataDir() / (name + ".png"));
+    }
+    ShapeRenderer *floor, *ring, *disc, *frame;
+};
+
+TEST_F(StaticLayerTest, LooksAsDrawnInPlaceWhileTheRestMoves) {
+    ASSERT_NE(system, nullptr);
+    for (const glm::vec3 at : {glm::vec3(0, 0, 0), glm::vec3(3, -2, 0), glm::vec3(-4, 5, 0)}) {
+        disc->transform().SetLocalPosition(at);
+        SetStatic(false);
+        const std::vector<Uint32> inPlace = Frame("in_place");
+        SetStatic(true);
+        const std::vector<Uint32> layered = Frame("layered");
+        ASSERT_FALSE(inPlace.empty());
+        // Straight alpha brings the blended layer back to within a few levels of rounding.
+        EXPECT_LE(LargestDifference(inPlace, layered), 3) << "disc at " << at.x << ", " << at.y;
+    }
+}
+
+TEST_F(StaticLayerTest, IsDrawnAgainWhenWhatItShowsChanges) {
+    ASSERT_NE(system, nullptr);
+    SetStatic(true);
+    Frame("first");
+    const auto change = [&](const char* what, const std::function<void()>& apply) {
+        apply();
+        const std::vector<Uint32> layered = Frame("layered");
+        SetStatic(false);
+        const std::vector<Uint32> inPlace = Frame("in_place");
+        SetStatic(true);
+        EXPECT_LE(LargestDifference(inPlace, layered), 3) << what;
+    };
+    change("colour", [&] { floor->color = Color::Hex(0x7b1fa2); });
+    change("size", [&] { ring->size = {9, 9}; });
+    change("place", [&] { frame->transform().SetLocalPosition({1, 2, 0}); });
+    change("material", [&] {
+        MaterialPropertyBlock block;
+        block.SetColor("_BaseColor", Color(0.5f, 1, 0.5f, 1));
+        floor->SetPropertyBlock(block);
+    });
+    change("camera", [&] { Camera::main()->orthographicSize = 12; });
+    change("gone", [&] { ring->gameObject().SetActive(false); });
 }
 
 }  // namespace

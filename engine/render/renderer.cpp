@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/layer_key.hpp"
 #include "engine/render/render_registry.hpp"
 
 namespace engine {
@@ -29,6 +30,18 @@ Color Renderer::Shade(const Color& own, float light) const {
     lit.b *= light;
     return {std::min(1.0f, lit.r + emission.r), std::min(1.0f, lit.g + emission.g), std::min(1.0f, lit.b + emission.b),
             lit.a * alpha};
+}
+
+void Renderer::AddToLayerKey(LayerKey& key) const {
+    key.Add(creationOrder_);
+    key.Add(sortingOrder);
+    key.Add(transform().localToWorldMatrix());
+    key.Add(Shade(Color::White()));
+    key.Add(Shade(Color::White(), 0));
+}
+
+void MarkStaticLayer(GameObject& root) {
+    for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(true)) renderer->staticLayer = true;
 }
 
 float Renderer::ViewDepth(const Camera& camera) const { return camera.WorldToScreenPoint(transform().position()).z; }

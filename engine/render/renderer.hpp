@@ -18,6 +18,7 @@ namespace engine {
 
 class Camera;
 class DrawList;
+class PictureCache;
 class TextRenderer;
 
 // What a renderer or a canvas draws with.
@@ -26,15 +27,22 @@ struct RenderContext {
     const Camera* camera;  // the main camera; may be null (then world renderers draw nothing)
     TextRenderer* text;    // fonts and text textures
     float pixelScale;      // target pixels per logical pixel (for crisp text)
+    PictureCache* pictures = nullptr;  // textures of repeated pictures; none: draw them as shapes
 
     // The map from a transform's local xy-plane to the screen, through the camera.
     Affine2 LocalToScreen(const glm::mat4& localToWorld) const;
 };
 
+class LayerKey;
+
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
     MaterialRef material;
+    // Part of the scene's still background (table art, floors): while the renderers drawn first are all
+    // marked so, they are drawn once into a texture that each frame copies, and drawn again only when
+    // their LayerKey changes. Only for renderers whose picture depends on nothing but what the key holds.
+    bool staticLayer = false;
 
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
@@ -45,6 +53,9 @@ public:
     Color Shade(const Color& own, float light = 1) const;
 
     virtual void Draw(RenderContext& context) = 0;
+    // What its picture depends on, for a static layer: here the renderer itself, its place in the
+    // drawing order, its transform and its colours; a subclass adds its own fields.
+    virtual void AddToLayerKey(LayerKey& key) const;
     // Distance in front of the camera, for ordering renderers of equal sortingOrder.
     virtual float ViewDepth(const Camera& camera) const;
 
@@ -56,8 +67,14 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class RenderRegistry;
+
     MaterialPropertyBlock block_;
     std::uint64_t creationOrder_ = 0;
+    std::size_t registrySlot_ = 0;  // its place in the registry while enabled
 };
+
+// Marks every renderer under `root` (itself included) as part of the still background.
+void MarkStaticLayer(GameObject& root);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/layer_key.hpp"
 
 namespace engine {
 
@@ -34,6 +35,23 @@ void ShapeRenderer::Draw(RenderContext& context) {
             return;
         }
     }
+}
+
+void ShapeRenderer::AddToLayerKey(LayerKey& key) const {
+    Renderer::AddToLayerKey(key);
+    key.Add(static_cast<int>(shape));
+    key.Add(size);
+    key.Add(offset);
+    key.Add(cornerRadius);
+    key.Add(ringThickness);
+    key.Add(static_cast<int>(points.size()));
+    for (const glm::vec2& point : points) key.Add(point);
+    key.Add(color);
+    key.Add(gradient);
+    key.Add(gradientTop);
+    key.Add(outlineWidth);
+    key.Add(outlineColor);
+    key.Add(filled);
 }
 
 }  // namespace engine

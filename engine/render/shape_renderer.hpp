@@ -28,6 +28,7 @@ public:
     bool filled = true;
 
     void Draw(RenderContext& context) override;
+    void AddToLayerKey(LayerKey& key) const override;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "engine/ui/rich_text.hpp"
 
@@ -128,6 +130,16 @@ void Text::UpdateLayout(TextRenderer& renderer, float pixelScale) {
     layout_.fontSize = points;
 }
 
+void Text::UpdateLayout() {
+    RenderSystem* system = Engine::Current().FindService<RenderSystem>();
+    if (system && system->text().ready()) UpdateLayout(system->text(), system->target().pixelScale());
+}
+
+float Text::appliedFontSize() {
+    UpdateLayout();
+    return layout_.fontSize;
+}
+
 void Text::DrawGraphic(RenderContext& context, const Affine2& map, float groupAlpha) {
     if (!context.text || !context.text->ready() || text.empty()) return;
     UpdateLayout(*context.text, context.pixelScale);
@@ -160,7 +172,8 @@ void Text::DrawGraphic(RenderContext& context, const Affine2& map, float groupAl
     }
 }
 
-std::string Text::LinkAt(glm::vec2 screen) const {
+std::string Text::LinkAt(glm::vec2 screen) {
+    UpdateLayout();
     const Affine2 map = LocalToScreen();
     if (std::abs(glm::determinant(map)) < 1e-9f) return {};
     const glm::vec2 local = Apply(glm::inverse(map), screen);
@@ -175,7 +188,7 @@ std::string Text::LinkAt(glm::vec2 screen) const {
 }
 
 void LinkClick::OnPointerClick(const PointerEventData& event) {
-    const Text* label = gameObject().GetComponent<Text>();
+    Text* label = gameObject().GetComponent<Text>();
     if (!label || !onLinkClicked) return;
     const std::string link = label->LinkAt(event.position);
     if (!link.empty()) onLinkClicked(link);

@@ -41,11 +41,14 @@ public:
     Color outlineColor = Color::Black();
 
     void DrawGraphic(RenderContext& context, const Affine2& map, float groupAlpha) override;
+    // An unwrapped line or an outline may run past the rectangle.
+    bool DrawsInsideItsRect() const override { return false; }
 
-    // The link under a screen point, after the text has been drawn once; empty when none.
-    std::string LinkAt(glm::vec2 screen) const;
-    // The font size the last layout used (smaller than fontSize when bestFit shrank it).
-    float appliedFontSize() const { return layout_.fontSize; }
+    // The link under a screen point; empty when none. Laid out from the text and the fonts, whether or
+    // not a frame has been drawn.
+    std::string LinkAt(glm::vec2 screen);
+    // The font size the layout uses (smaller than fontSize when bestFit shrank it).
+    float appliedFontSize();
 
 private:
     struct Piece {
@@ -66,6 +69,8 @@ private:
         std::vector<Piece> pieces;
     };
     void UpdateLayout(TextRenderer& renderer, float pixelScale);
+    // Lays out with the installed renderer's fonts (none installed: no layout).
+    void UpdateLayout();
     bool LayOut(TextRenderer& renderer, float size, std::vector<Piece>& pieces) const;
 
     Layout layout_;

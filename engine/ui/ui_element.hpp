@@ -44,6 +44,9 @@ public:
 
     // Draws with `map` (local -> screen) and the opacity of the groups above.
     virtual void DrawGraphic(RenderContext& context, const Affine2& map, float groupAlpha) = 0;
+    // Whether it draws only inside its rectangle (with an edge of a few pixels), so that the canvas
+    // may leave it out while the rectangle is off the screen (a screen slid away).
+    virtual bool DrawsInsideItsRect() const { return true; }
 
 protected:
     Color EffectiveColor(const Color& own, float groupAlpha) const {

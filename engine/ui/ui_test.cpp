@@ -178,3 +178,48 @@ TEST(TextRenderTest, BestFitShrinksALineThatDoesNotWrapUntilItFitsItsWidth) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(CanvasDrawTest, LeavesOutWhatLiesOffTheScreenButNotTextThatMayRunOntoIt) {
+    testing::TestRig rig;
+    RenderSystem& system = InstallRenderer(rig.engine(), RenderTarget::CreateSoftware(540, 960));
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    const auto image = [&](glm::vec2 at) {
+        GameObject& object = GameObject::Create("image", &canvas.transform());
+        object.transform().SetLocalPosition({at, 0});
+        Image& shown = object.AddComponent<Image>();
+        shown.size = {200, 200};
+        shown.cornerRadius = 40;
+        return &object;
+    };
+    const auto triangles = [&] {
+        rig.RunFrames(1);
+        return system.lastFrame().indices().size() / 3;
+    };
+    GameObject* onScreen = image({540, 960});
+    const std::size_t one = triangles();
+    ASSERT_GT(one, 0u);
+    for (const glm::vec2 away : {glm::vec2(1080 + 120, 960), glm::vec2(-120, 960), glm::vec2(540, 2050)}) {
+        GameObject* offScreen = image(away);
+        EXPECT_EQ(triangles(), one) << away.x << ", " << away.y;
+        offScreen->SetActive(false);
+    }
+    onScreen->SetActive(false);
+    GameObject* edge = image({1080 + 90, 960});  // a sliver of it shows
+    EXPECT_GT(triangles(), 0u);
+    edge->SetActive(false);
+
+    GameObject& label = GameObject::Create("label", &canvas.transform());
+    label.transform().SetLocalPosition({1080 + 60, 960, 0});
+    Text& text = label.AddComponent<Text>();
+    text.size = {100, 80};
+    text.wrap = false;
+    text.text = "A line far wider than its box";
+    EXPECT_GT(triangles(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

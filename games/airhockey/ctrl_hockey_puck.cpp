@@ -8,6 +8,7 @@
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "engine/render/particle_system.hpp"
 #include "games/airhockey/ctrl_game_hockey.hpp"
+#include "match/table_parts.hpp"
 
 namespace duo {
 
@@ -47,11 +48,8 @@ void Ctrl_HockeyPuck::OnCollisionEnter2D(const engine::Collision2D& /*collision*
 }
 
 void Ctrl_HockeyPuck::EfectoGol(const engine::Color& color) {
-    if (!pfPartGol) return;
-    engine::GameObject& effect =
-        engine::Instantiate(pfPartGol, transform().position(), glm::quat(1, 0, 0, 0), transform().parent());
-    if (auto* particles = effect.GetComponent<engine::ParticleSystem>()) particles->startColor = color;
-    engine::Destroy(effect, kVidaPartGol);
+    engine::GameObject* effect = SpawnEffect(pfPartGol, transform().position(), transform().parent(), kVidaPartGol);
+    if (auto* particles = effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr) particles->startColor = color;
 }
 
 }  // namespace duo

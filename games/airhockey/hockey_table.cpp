@@ -167,6 +167,7 @@ HockeyTable BuildHockeyTable(engine::Scene& scene) {
     GameObject& porteria2 = Goal(m, 2, -1, palette::kBottom);
     GameObject& saque1 = ServePoint(m, 1, 1);
     GameObject& saque2 = ServePoint(m, 2, -1);
+    engine::MarkStaticLayer(mesa);
     return {mesa, centro, porteria1, porteria2, saque1, saque2};
 }
 

@@ -57,6 +57,7 @@ engine::ShapeRenderer& Placa(engine::Transform& parent, const std::string& name,
     forma.cornerRadius = 0.08f * lado;
     forma.outlineColor = borde;
     forma.outlineWidth = 10;
+    forma.staticLayer = true;
     return forma;
 }
 
@@ -118,6 +119,7 @@ void BuildMagicBoxScene(engine::Scene& scene) {
     franja.cornerRadius = 0.5f;
     franja.color = magic_palette::kFranjaCentro;
     franja.sortingOrder = -3;
+    franja.staticLayer = true;
 
     match.audioMov = SonidoMovimiento();
 

@@ -45,14 +45,6 @@ struct Lado {
     }
 };
 
-engine::Image& Dibujo(Transform& parent, const std::string& name, vec2 at, vec2 size, engine::SpriteRef sprite) {
-    auto& image = ui::MakeNode(parent, name, at).AddComponent<engine::Image>();
-    image.size = size;
-    image.sprite = std::move(sprite);
-    image.raycastTarget = false;
-    return image;
-}
-
 engine::Image& Panel(Transform& parent, const std::string& name, vec2 at, vec2 size, Color color, float corner) {
     engine::Image& panel = ui::MakePanel(parent, name, at, size, color, corner);
     panel.raycastTarget = false;
@@ -71,8 +63,12 @@ void Pop(GameObject& object, float seconds, float desde) {
 void Sacudir(GameObject& object) {
     auto clip = std::make_shared<engine::AnimationClip>("sacudir", 0.6f);
     clip->LocalScale(object, {{0, vec3(0.3f)}, {0.15f, vec3(1.15f)}, {0.25f, vec3(1)}}, engine::Interpolation::Smooth);
-    clip->LocalEuler(object, {{0.2f, vec3(0)}, {0.28f, vec3(0, 0, 16)}, {0.36f, vec3(0, 0, -16)}, {0.44f, vec3(0, 0, 10)},
-                              {0.52f, vec3(0, 0, -6)}, {0.6f, vec3(0)}});
+    clip->LocalEuler(object, {{0.2f, vec3(0)},
+                              {0.28f, vec3(0, 0, 16)},
+                              {0.36f, vec3(0, 0, -16)},
+                              {0.44f, vec3(0, 0, 10)},
+                              {0.52f, vec3(0, 0, -6)},
+                              {0.6f, vec3(0)}});
     object.AddComponent<engine::Animator>().AddState("Sacudir", clip);
 }
 
@@ -99,7 +95,8 @@ engine::Animator& AnimarEjercicio(engine::Text& text) {
         if (ref) ref->color = look::kTiza.WithAlpha(alpha);
     };
     auto aparecer = std::make_shared<engine::AnimationClip>("aparecer", 0.3f);
-    aparecer->LocalScale(object, {{0, vec3(0.6f)}, {0.18f, vec3(1.08f)}, {0.3f, vec3(1)}}, engine::Interpolation::Smooth);
+    aparecer->LocalScale(object, {{0, vec3(0.6f)}, {0.18f, vec3(1.08f)}, {0.3f, vec3(1)}},
+                         engine::Interpolation::Smooth);
     aparecer->Float({{0, 0}, {0.12f, 1}}, tiza);
     auto ocultar = std::make_shared<engine::AnimationClip>("ocultar", 0.3f);
     ocultar->LocalScale(object, {{0, vec3(1)}, {0.3f, vec3(0.8f)}}, engine::Interpolation::Smooth);
@@ -118,7 +115,7 @@ void Fondo(Transform& hud) {
         const vec2 at{540, arriba ? look::kCentroY * 1.5f : look::kCentroY * 0.5f};
         const std::string lado = arriba ? "Arriba" : "Abajo";
         Panel(hud, "Mitad" + lado, at, mitad, arriba ? look::kMitadArriba : look::kMitadAbajo, 0);
-        Dibujo(hud, "Cuadricula" + lado, at, mitad, cuadricula);
+        ui::MakePicture(hud, "Cuadricula" + lado, at, mitad, cuadricula);
     }
 }
 
@@ -136,19 +133,19 @@ void Marcador(Transform& hud, const Lado& lado, Ctrl_GameMates& game) {
         game.lFichas[lado.indice()].push_back(ficha);
     }
     GameObject& acierto = ui::MakeNode(t, "Acierto" + lado.nombre, {310, 0});
-    Dibujo(acierto.transform(), "Estrella", {0, 0}, {170, 170}, EstrellaSprite());
+    ui::MakePicture(acierto.transform(), "Estrella", {0, 0}, {170, 170}, EstrellaSprite());
     ui::MakeText(acierto.transform(), "Mas1", {0, -6}, {110, 70}, "+1", 54, look::kTintaOscura, true);
     Pop(acierto, 0.35f, 0.3f);
     game.lAciertos[lado.indice()] = acierto;
     GameObject& fallo = ui::MakeNode(t, "Fallo" + lado.nombre, {310, 0});
-    Dibujo(fallo.transform(), "Cruz", {0, 0}, {120, 120}, FalsoSprite());
+    ui::MakePicture(fallo.transform(), "Cruz", {0, 0}, {120, 120}, FalsoSprite());
     Sacudir(fallo);
     game.lFallos[lado.indice()] = fallo;
 }
 
 void Pizarra(Transform& hud, const Lado& lado, Ctrl_GameMates& game) {
-    engine::Image& pizarra = Dibujo(hud, "Pizarra" + lado.nombre, lado.En(0, look::kDistPizarra), look::kTamPizarra,
-                                    PizarraSprite(EstadoPizarra::Neutral));
+    engine::Image& pizarra = ui::MakePicture(hud, "Pizarra" + lado.nombre, lado.En(0, look::kDistPizarra),
+                                             look::kTamPizarra, PizarraSprite(EstadoPizarra::Neutral));
     lado.Orientar(pizarra.gameObject());
     engine::Text& texto = ui::MakeText(pizarra.transform(), "Ejercicio" + lado.nombre, {0, 4}, {880, 400}, "",
                                        look::kFuenteEjercicio, look::kTiza, true);
@@ -162,7 +159,7 @@ void Pizarra(Transform& hud, const Lado& lado, Ctrl_GameMates& game) {
 
 // The tick and the label of a button, or of its lit copy.
 void CaraBoton(Transform& boton) {
-    Dibujo(boton, "Marca", {-300, 0}, {150, 150}, MarcaBotonSprite());
+    ui::MakePicture(boton, "Marca", {-300, 0}, {150, 150}, MarcaBotonSprite());
     ui::MakeLabel(boton, "Label", {70, 0}, {560, 170}, "mates_verdad", 96, palette::kInk, true);
 }
 
@@ -200,7 +197,7 @@ GameObject& Veredicto(Transform& hud, const std::string& name, const engine::Spr
     for (const Lado& lado : lados) {
         GameObject& copia = ui::MakeNode(veredicto.transform(), name + lado.nombre, lado.En(0, look::kDistPizarra));
         lado.Orientar(copia);
-        Dibujo(copia.transform(), "Signo", {0, 62}, {230, 230}, signo);
+        ui::MakePicture(copia.transform(), "Signo", {0, 62}, {230, 230}, signo);
         engine::Text& texto = ui::MakeLabel(copia.transform(), "Texto", {0, -138}, {820, 120}, key, 96, color, true);
         texto.outlineWidth = 6;
         texto.outlineColor = look::kPizarraSombra;
@@ -244,7 +241,8 @@ void BuildMatesTable(Transform& hud, Ctrl_GameMates& game) {
     game.goAcierto = Veredicto(hud, "Verdadero", VerdaderoSprite(), "mates_correcto", look::kVerdadero, lados);
     game.goFallo = Veredicto(hud, "Falso", FalsoSprite(), "mates_incorrecto", look::kFalso, lados);
     BarraTiempo(hud, game);
-    for (int i = 0; i < 4; ++i) game.lSprites[static_cast<std::size_t>(i)] = PizarraSprite(static_cast<EstadoPizarra>(i));
+    for (int i = 0; i < 4; ++i)
+        game.lSprites[static_cast<std::size_t>(i)] = PizarraSprite(static_cast<EstadoPizarra>(i));
     game.colorFichaVacia = look::kFichaVacia;
 }
 

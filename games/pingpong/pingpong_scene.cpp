@@ -1,18 +1,18 @@
 #include "games/pingpong/pingpong_scene.hpp"
-#include "frame/icon_painting.hpp"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "frame/palette.hpp"
-#include "frame/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "frame/icon_painting.hpp"
+#include "frame/palette.hpp"
+#include "frame/ui_kit.hpp"
 #include "games/pingpong/ctrl_game_ping_pong.hpp"
 #include "games/pingpong/ctrl_pala_ping_pong.hpp"
 #include "games/pingpong/ctrl_pelota_ping_pong.hpp"
@@ -37,17 +37,9 @@ using namespace pingpong;
 constexpr float kVelPala = 5000;
 constexpr int kNumChispas = 6;
 
-engine::Image& Dibujo(Transform& parent, const std::string& name, vec2 at, vec2 size, engine::SpriteRef sprite) {
-    auto& image = ui::MakeNode(parent, name, at).AddComponent<engine::Image>();
-    image.size = size;
-    image.sprite = std::move(sprite);
-    image.raycastTarget = false;
-    return image;
-}
-
 void Mesa(Transform& mesa) {
-    Dibujo(mesa, "Superficie", {0, 0}, kTamMesa, MesaSprite());
-    Dibujo(mesa, "Red", {0, 0}, {kTamMesa.x + 60, 30}, RedSprite());
+    ui::MakePicture(mesa, "Superficie", {0, 0}, kTamMesa, MesaSprite());
+    ui::MakePicture(mesa, "Red", {0, 0}, {kTamMesa.x + 60, 30}, RedSprite());
 }
 
 Ctrl_PalaPingPong& Pala(Transform& mesa, Ctrl_GamePingPong& game, int iJugador, Color color) {
@@ -61,8 +53,8 @@ Ctrl_PalaPingPong& Pala(Transform& mesa, Ctrl_GamePingPong& game, int iJugador, 
     if (arriba) ui::FaceTop(objeto);
     GameObject& swing = ui::MakeNode(objeto.transform(), "Swing", {0, 0});
     // The handle's end at the hand, the blade's centre kAlcanceRaqueta ahead.
-    Dibujo(swing.transform(), "Raqueta", {0, kAlcanceRaqueta - 0.12f * kTamRaqueta}, vec2(kTamRaqueta),
-           RaquetaSprite(color));
+    ui::MakePicture(swing.transform(), "Raqueta", {0, kAlcanceRaqueta - 0.12f * kTamRaqueta}, vec2(kTamRaqueta),
+                    RaquetaSprite(color));
 
     auto& pala = objeto.AddComponent<Ctrl_PalaPingPong>();
     pala.iJugador = iJugador;
@@ -79,10 +71,11 @@ void Pelotas(Transform& mesa, Ctrl_GamePingPong& game) {
     for (int k = 0; k < kNumPosPelota; ++k) {
         const auto pos = static_cast<posPelota>(k);
         const vec2 aqui = kPuntoPelota[static_cast<std::size_t>(k)];
-        engine::Image& sombra = Dibujo(mesa, "Sombra" + std::to_string(k), aqui, vec2(kTamPelota), SombraSprite());
+        engine::Image& sombra =
+            ui::MakePicture(mesa, "Sombra" + std::to_string(k), aqui, vec2(kTamPelota), SombraSprite());
         sombra.gameObject().SetActive(false);  // shown by its ball object
         GameObject& objeto = ui::MakeNode(mesa, "Pelota" + std::to_string(k), aqui);
-        engine::Image& bola = Dibujo(objeto.transform(), "Bola", {0, 0}, vec2(kTamPelota), PelotaSprite());
+        engine::Image& bola = ui::MakePicture(objeto.transform(), "Bola", {0, 0}, vec2(kTamPelota), PelotaSprite());
 
         auto& pelota = objeto.AddComponent<Ctrl_PelotaPingPong>();
         pelota.posicion = pos;
@@ -100,10 +93,10 @@ void Pelotas(Transform& mesa, Ctrl_GamePingPong& game) {
 
 GameObject& EfectoGolpe(Transform& mesa) {
     GameObject& efecto = ui::MakeNode(mesa, "ParticulaGolpe", {0, 0});
-    engine::Image& anillo = Dibujo(efecto.transform(), "Anillo", {0, 0}, {150, 150}, AnilloSprite());
+    engine::Image& anillo = ui::MakePicture(efecto.transform(), "Anillo", {0, 0}, {150, 150}, AnilloSprite());
     std::vector<engine::Image*> chispas;
     for (int i = 0; i < kNumChispas; ++i)
-        chispas.push_back(&Dibujo(efecto.transform(), "Chispa", {0, 0}, {24, 24}, ChispaSprite()));
+        chispas.push_back(&ui::MakePicture(efecto.transform(), "Chispa", {0, 0}, {24, 24}, ChispaSprite()));
     AnimarEfectoGolpe(efecto, anillo, chispas);
     efecto.SetActive(false);
     return efecto;
@@ -122,7 +115,7 @@ GameObject& AvisoSaque(Transform& mesa, bool arriba, Color color) {
 // A side button with its chevron; `haciaIzquierda` as the button's player sees it.
 engine::Button& Boton(Transform& parent, const std::string& name, vec2 at, Color color, bool haciaIzquierda) {
     ui::ButtonParts parts = ui::MakeButton(parent, name, at, kTamBoton, color, "");
-    engine::Image& flecha = Dibujo(parts.object.transform(), "Flecha", {0, 0}, {150, 150}, FlechaSprite());
+    engine::Image& flecha = ui::MakePicture(parts.object.transform(), "Flecha", {0, 0}, {150, 150}, FlechaSprite());
     if (!haciaIzquierda) flecha.transform().SetLocalEulerAngles({0, 0, 180});
     return parts.button;
 }
@@ -136,7 +129,8 @@ void Mandos(Transform& hud, Ctrl_GamePingPong& game, Ctrl_PalaPingPong& arriba, 
         };
     };
     for (const bool top : {false, true}) {
-        GameObject& botones = ui::MakeNode(hud, top ? "BotonesTop" : "BotonesAbajo", {kCentroMesa.x, top ? yArriba : yAbajo});
+        GameObject& botones =
+            ui::MakeNode(hud, top ? "BotonesTop" : "BotonesAbajo", {kCentroMesa.x, top ? yArriba : yAbajo});
         Ctrl_PalaPingPong& pala = top ? arriba : abajo;
         const Color color = top ? palette::kTop : palette::kBottom;
         const std::string quien = top ? "BtnTop" : "BtnBottom";
@@ -176,7 +170,6 @@ void BuildPingPongScene(engine::Scene& scene) {
 
     Mandos(root, game, arriba, abajo);
 }
-
 
 void PintarIconoPingPong(engine::SpritePainter& p) {
     icon::Tile(p, engine::Color::Hex(0x2d6a4f));

@@ -50,16 +50,8 @@ engine::SpriteRef SimboloParar() {
     });
 }
 
-engine::Image& Icono(engine::Transform& padre, const std::string& nombre, vec2 en, float lado, engine::SpriteRef sprite) {
-    auto& icono = ui::MakeNode(padre, nombre, en).AddComponent<engine::Image>();
-    icono.size = {lado, lado};
-    icono.sprite = std::move(sprite);
-    icono.raycastTarget = false;
-    return icono;
-}
-
-engine::Text& Rotulo(engine::Transform& padre, const std::string& nombre, vec2 tam, const std::string& clave, float letra,
-                     engine::Color color) {
+engine::Text& Rotulo(engine::Transform& padre, const std::string& nombre, vec2 tam, const std::string& clave,
+                     float letra, engine::Color color) {
     engine::Text& rotulo = ui::MakeLabel(padre, nombre, {0, 0}, tam, clave, letra, color, true);
     rotulo.outlineWidth = 8;
     rotulo.outlineColor = kTextoOscuro;
@@ -71,8 +63,10 @@ void EtiquetaTurno(engine::Transform& hud, Ctrl_GameManotazos& game, int jugador
     GameObject& etiqueta = ui::MakeNode(hud, "Turno" + n, En(jugador, {540, 150}));
     auto& grupo = etiqueta.AddComponent<engine::CanvasGroup>();
     grupo.blocksRaycasts = false;
-    engine::Text& ataque = Rotulo(etiqueta.transform(), "Atacar", {960, 190}, "manotazos_atacar", 140, palette::kAccent);
-    engine::Text& defensa = Rotulo(etiqueta.transform(), "Defender", {960, 170}, "manotazos_defender", 116, palette::kInk);
+    engine::Text& ataque =
+        Rotulo(etiqueta.transform(), "Atacar", {960, 190}, "manotazos_atacar", 140, palette::kAccent);
+    engine::Text& defensa =
+        Rotulo(etiqueta.transform(), "Defender", {960, 170}, "manotazos_defender", 116, palette::kInk);
     AnimarEtiquetaTurno(etiqueta, ataque.gameObject(), defensa.gameObject());
     if (jugador == 1) TopSide(etiqueta, SoloView::Upright);
     (jugador == 1 ? game.turno1 : game.turno2) = *etiqueta.GetComponent<engine::Animator>();
@@ -91,8 +85,9 @@ void TableroGallinas(engine::Transform& hud, Ctrl_GameManotazos& game, int jugad
     EstiloMarcador estilo;
     estilo.diametro = 56;
     estilo.separacion = 12;
-    Ctrl_MarcadorSumo& marcador = MakeMarcadorSumo(tablero.transform(), "Marcador", {-20, 0}, game.maxEscapesCobardes + 1, estilo);
-    Icono(tablero.transform(), "Candado", {122, 2}, 62, Candado());
+    Ctrl_MarcadorSumo& marcador =
+        MakeMarcadorSumo(tablero.transform(), "Marcador", {-20, 0}, game.maxEscapesCobardes + 1, estilo);
+    ui::MakePicture(tablero.transform(), "Candado", {122, 2}, vec2(62), Candado());
     AnimarTablero(tablero, grupo);
     if (jugador == 1) TopSide(tablero, SoloView::Upright);
     (jugador == 1 ? game.rondas1 : game.rondas2) = marcador;
@@ -113,8 +108,8 @@ void IndicadorPlay(engine::Transform& hud, Ctrl_GameManotazos& game) {
     engine::Image& luz = ui::MakePanel(hud, "IndicadorPlay", {72, 960}, {92, 92}, palette::kGood, 45);
     luz.raycastTarget = false;
     game.indicadorPlay = luz;
-    game.indicadorEnJuego = Icono(luz.transform(), "Jugar", {0, 0}, 80, SimboloJugar()).gameObject();
-    game.indicadorParado = Icono(luz.transform(), "Parar", {0, 0}, 80, SimboloParar()).gameObject();
+    game.indicadorEnJuego = ui::MakePicture(luz.transform(), "Jugar", {0, 0}, vec2(80), SimboloJugar()).gameObject();
+    game.indicadorParado = ui::MakePicture(luz.transform(), "Parar", {0, 0}, vec2(80), SimboloParar()).gameObject();
 }
 
 }  // namespace
@@ -128,8 +123,8 @@ void ConstruirHud(engine::Transform& hud, Ctrl_GameManotazos& game) {
     MakeScorePair(hud, game, {.bottom = {110, 820}, .top = {970, 1100}, .fontSize = 140});
     IndicadorPlay(hud, game);
     MakeCpuMarker(hud, {150, 1850}, 50);
-    game.aviso = MakeBanner(hud, {.bottom = {540, 330}, .top = {540, 1590}, .size = {920, 200}, .fontSize = 120,
-                                  .outline = kTextoOscuro});
+    game.aviso = MakeBanner(
+        hud, {.bottom = {540, 330}, .top = {540, 1590}, .size = {920, 200}, .fontSize = 120, .outline = kTextoOscuro});
 }
 
 }  // namespace duo::slaps

@@ -16,6 +16,7 @@
 #include "games/spaceships/ctrl_game_naves.hpp"
 #include "games/spaceships/ctrl_naves_ia_detector.hpp"
 #include "games/spaceships/spaceships_layout.hpp"
+#include "match/table_parts.hpp"
 
 namespace duo {
 
@@ -86,22 +87,14 @@ void Ctrl_Nave::CollisionAsteroide(Ctrl_Asteroide3D& asteroide) {
         if (impactoAnimator) impactoAnimator->SetTrigger("impacto");
         fUltimoImpacto = engine::Time::time();
         if (ctrlGame) PlayEffect(ctrlGame->audioNaveImpacto);
-        if (pfParticulasImpacto) {
-            engine::GameObject& efecto =
-                engine::Instantiate(pfParticulasImpacto, transform().position(), glm::quat(1, 0, 0, 0), Nodo(ctrlGame));
-            engine::Destroy(efecto, kVidaEfecto);
-        }
+        SpawnEffect(pfParticulasImpacto, transform().position(), Nodo(ctrlGame), kVidaEfecto);
     }
     DestruirAsteroide(asteroide);
     if (controladoCPU && ctrlIA) ctrlIA->CambiarCollider();
 }
 
 void Ctrl_Nave::DestruirAsteroide(Ctrl_Asteroide3D& asteroide) {
-    if (pfParticulasAsteroide) {
-        engine::GameObject& efecto = engine::Instantiate(pfParticulasAsteroide, asteroide.transform().position(),
-                                                         glm::quat(1, 0, 0, 0), Nodo(ctrlGame));
-        engine::Destroy(efecto, kVidaEfecto);
-    }
+    SpawnEffect(pfParticulasAsteroide, asteroide.transform().position(), Nodo(ctrlGame), kVidaEfecto);
     if (ctrlGame) PlayEffect(ctrlGame->audioAsteroideRoto);
     // Gone from the table at once, rather than at the end of the frame.
     asteroide.gameObject().SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/physics3d/rigidbody.hpp"
 #include "frame/ui_kit.hpp"
 #include "games/sumo/ctrl_game_sumo.hpp"
+#include "match/table_parts.hpp"
 #include "match/cpu_turns.hpp"
 
 namespace duo {
@@ -93,11 +94,8 @@ engine::Co Ctrl_LuchadorSumo::EsperarYExplotar() {
     co_await engine::WaitForSecondsRealtime(kEsperaExplosion);
     const glm::vec3 donde = transform().position();
     gameObject().SetActive(false);
-    if (pfExplosion) {
-        engine::GameObject& explosion = engine::Instantiate(pfExplosion, donde, glm::quat(1, 0, 0, 0));
-        explosion.transform().SetLocalEulerAngles({0, 180, 0});
-        engine::Destroy(explosion, kVidaExplosion);
-    }
+    if (engine::GameObject* explosion = SpawnEffect(pfExplosion, donde, nullptr, kVidaExplosion))
+        explosion->transform().SetLocalEulerAngles({0, 180, 0});
     PlayEffect(audioExplosion);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/layer_key.hpp"
 
 namespace duo {
 
@@ -36,6 +37,15 @@ void PinchosRenderer::Draw(engine::RenderContext& context) {
             }
         }
     }
+}
+
+void PinchosRenderer::AddToLayerKey(engine::LayerKey& key) const {
+    Renderer::AddToLayerKey(key);
+    key.Add(extension);
+    key.Add(paso);
+    key.Add(lado);
+    key.Add(luz);
+    key.Add(sombra);
 }
 
 }  // namespace duo

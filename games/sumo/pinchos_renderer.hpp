@@ -18,6 +18,7 @@ public:
     engine::Color sombra = engine::Color::Hex(0x1c222d);
 
     void Draw(engine::RenderContext& context) override;
+    void AddToLayerKey(engine::LayerKey& key) const override;
 };
 
 }  // namespace duo

@@ -35,6 +35,7 @@ void ConstruirPozo(engine::Transform& mundo) {
     auto& pinchos = MakeChild(mundo, "PinchosVista", {0, 1.3f, kZPinchos}).AddComponent<PinchosRenderer>();
     pinchos.extension = {12, 14};
     pinchos.sortingOrder = kOrdenPozo;
+    pinchos.staticLayer = true;
     GameObject& suelo = MakeChild(mundo, "Pinchos", {0, 0, kZPinchos + 0.5f});
     suelo.SetTag("pinchos");
     suelo.AddComponent<engine::BoxCollider>().SetSize({40, 40, 1});
@@ -75,6 +76,8 @@ void ConstruirPiso(engine::Transform& mundo) {
                                      {1.3f, 0.16f}, jugador == 1 ? kColorP1 : kColorP2, kOrdenMarcas);
         marca.cornerRadius = 0.08f;
     }
+    engine::MarkStaticLayer(arena);
+    engine::MarkStaticLayer(piso.gameObject());
 }
 
 engine::ClipRef Escalado(const std::string& nombre, float largo, std::vector<engine::Key<glm::vec3>> claves,

@@ -74,6 +74,15 @@ struct HeldState {
     }
 };
 
+// A file a screenshot or dump line writes stays inside the run's output folder.
+std::filesystem::path InsideOutputFolder(std::string_view verb, std::string_view word) {
+    const std::filesystem::path file(word);
+    if (file.empty() || file.is_absolute() ||
+        std::any_of(file.begin(), file.end(), [](const auto& part) { return part == ".."; }))
+        throw LineError{std::string(verb) + " file " + Quoted(word) + " must be a path inside the output folder"};
+    return file;
+}
+
 ScriptAction Action(const std::vector<std::string_view>& words, double time, HeldState& held) {
     const std::string_view verb = words[1];
     if (verb == "tap") {
@@ -139,10 +148,7 @@ ScriptAction Action(const std::vector<std::string_view>& words, double time, Hel
     }
     if (verb == "screenshot") {
         ExpectArguments(words, 1, "screenshot FILE.png");
-        const std::filesystem::path file(words[2]);
-        // It stays inside the screenshot folder.
-        if (file.is_absolute() || std::any_of(file.begin(), file.end(), [](const auto& part) { return part == ".."; }))
-            throw LineError{"screenshot file " + Quoted(words[2]) + " must be a path inside the screenshot folder"};
+        const std::filesystem::path file = InsideOutputFolder(verb, words[2]);
         std::string extension = file.extension().string();
         std::transform(extension.begin(), extension.end(), extension.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -151,7 +157,7 @@ ScriptAction Action(const std::vector<std::string_view>& words, double time, Hel
     }
     if (verb == "dump") {
         ExpectArguments(words, 1, "dump FILE");
-        return DumpAction{std::filesystem::path(words[2])};
+        return DumpAction{InsideOutputFolder(verb, words[2])};
     }
     if (verb == "quit") {
         ExpectArguments(words, 0, "quit");

@@ -51,8 +51,9 @@ struct KeyAction {
 struct PressAction {
     std::string objectName;
 };
+// Screenshots and dumps are relative paths inside the run's output folder (--screenshot-dir).
 struct ScreenshotAction {
-    std::filesystem::path file;  // relative, inside the screenshot folder
+    std::filesystem::path file;
 };
 struct DumpAction {
     std::filesystem::path file;

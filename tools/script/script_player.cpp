@@ -96,8 +96,9 @@ void ScriptPlayer::Run(const ScriptLine& line) {
                    [&](const PressAction& press) { Press(line, press.objectName); },
                    [&](const ScreenshotAction& shot) { Screenshot(line, shot.file); },
                    [&](const DumpAction& dump) {
-                       if (!engine::WriteStateDump(engine_, dump.file))
-                           Fail(line.lineNumber, "dump " + dump.file.string() + " could not be written");
+                       const fs::path file = screenshotFolder_ / dump.file;
+                       if (!engine::WriteStateDump(engine_, file))
+                           Fail(line.lineNumber, "dump " + file.string() + " could not be written");
                    },
                    [&](const QuitAction&) {
                        engine::Log::Info(script_.Where(line.lineNumber), "quit");

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(ScriptPlayerTest, PressClicksTheNamedButtonAndTheDumpShowsIt) {
-    ScriptPlayer& player = Play("0.3 press BtnTest\n0.6 dump " + dumpFile.string() + "\n");
+    ScriptPlayer& player = Play("0.3 press BtnTest\n0.6 dump out/state.json\n");
     rig.RunSeconds(1);
     ASSERT_FALSE(player.failure()) << *player.failure();
     EXPECT_TRUE(player.finished());
@@ -76,7 +76,7 @@ TEST_F(ScriptPlayerTest, AHoldKeepsItsKeyDownForItsTimeAndATapForOneFrame) {
 }
 
 TEST_F(ScriptPlayerTest, PressOnAnInactiveObjectStopsTheScriptAtItsLine) {
-    ScriptPlayer& player = Play("0.1 tap 10 10\n0.2 press BtnHidden\n0.3 dump " + dumpFile.string() + "\n");
+    ScriptPlayer& player = Play("0.1 tap 10 10\n0.2 press BtnHidden\n0.3 dump out/state.json\n");
     rig.RunSeconds(1);
     ASSERT_TRUE(player.failure());
     EXPECT_EQ(*player.failure(), "run.txt:2: press BtnHidden: no active UI object of that name");

@@ -65,10 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"1 press Btn 1", "run.txt:1: expected: press OBJECT"},
         BadScript{"1 screenshot menu.jpg", "run.txt:1: screenshot file 'menu.jpg' must end in .png"},
         BadScript{"1 screenshot ../menu.png",
-                  "run.txt:1: screenshot file '../menu.png' must be a path inside the screenshot folder"},
+                  "run.txt:1: screenshot file '../menu.png' must be a path inside the output folder"},
         BadScript{"1 screenshot /tmp/menu.png",
-                  "run.txt:1: screenshot file '/tmp/menu.png' must be a path inside the screenshot folder"},
-        BadScript{"1 dump", "run.txt:1: expected: dump FILE"}, BadScript{"1 quit now", "run.txt:1: expected: quit"}));
+                  "run.txt:1: screenshot file '/tmp/menu.png' must be a path inside the output folder"},
+        BadScript{"1 dump", "run.txt:1: expected: dump FILE"},
+        BadScript{"1 dump ../state.json", "run.txt:1: dump file '../state.json' must be a path inside the output folder"},
+        BadScript{"1 dump /tmp/state.json", "run.txt:1: dump file '/tmp/state.json' must be a path inside the output folder"}, BadScript{"1 quit now", "run.txt:1: expected: quit"}));
 
 TEST(ScriptTest, AByteOrderMarkAtTheStartIsSkipped) {
     const ScriptParse parsed = ParseScript("\xEF\xBB\xBF" "1 quit\n", "run.txt");

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -43,8 +45,6 @@ protected:
         const fs::path log = folder / "output.txt";
         const pid_t child = ::fork();
         if (child == 0) {
-            // Relative paths of a script (its dumps) land in the run's folder.
-            if (::chdir(folder.c_str()) != 0) ::_exit(126);
             const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(out, STDOUT_FILENO);
             ::dup2(out, STDERR_FILENO);
@@ -83,9 +83,9 @@ protected:
 TEST_F(ScriptedRunTest, HeadlessRunSavesAScreenshotAndAStateDump) {
     std::ofstream(folder / "data" / "analytics.jsonl")
         << "{\"event\":\"app_open\"}\n{\"event\":\"game_start\",\"game\":3}\n";
-    const fs::path dump = folder / "dumps" / "state.json";
+    const fs::path dump = folder / "shots" / "dumps" / "state.json";  // beside the screenshots
     const fs::path script =
-        WriteScript("# the first screen\n0.5 screenshot menu/first.png\n1.0 dump " + dump.string() + "\n1.1 quit\n");
+        WriteScript("# the first screen\n0.5 screenshot menu/first.png\n1.0 dump dumps/state.json\n1.1 quit\n");
     const RunResult run = Run(Headless(script));
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -107,8 +107,8 @@ TEST_F(ScriptedRunTest, HeadlessRunSavesAScreenshotAndAStateDump) {
 }
 
 TEST_F(ScriptedRunTest, BadScriptLineStopsTheRunBeforeAnythingRuns) {
-    const fs::path dump = folder / "state.json";
-    const RunResult run = Run(Headless(WriteScript("0 dump " + dump.string() + "\n\n0.5 tapp 10 10\n")));
+    const fs::path dump = folder / "shots" / "state.json";
+    const RunResult run = Run(Headless(WriteScript("0 dump state.json\n\n0.5 tapp 10 10\n")));
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("run.txt:3: unknown verb 'tapp'"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(dump));
@@ -151,8 +151,8 @@ TEST_F(ScriptedRunTest, BadOptionsExitWithCode2) {
 TEST_F(ScriptedRunTest, PipesNamedLikeTheDataFilesNeitherBlockTheRunNorAreReplaced) {
     const std::vector<std::string> names{"settings.json", "duo-arcade.log", "analytics.jsonl", "remote_config.json"};
     for (const std::string& name : names) ASSERT_EQ(::mkfifo((folder / "data" / name).c_str(), 0644), 0) << name;
-    const fs::path dump = folder / "state.json";  // the dump reads the analytics log
-    const RunResult run = Run(Headless(WriteScript("2 dump " + dump.string() + "\n")), 120);
+    const fs::path dump = folder / "shots" / "state.json";  // the dump reads the analytics log
+    const RunResult run = Run(Headless(WriteScript("2 dump state.json\n")), 120);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(fs::exists(dump));
     const auto said = [&run](const std::string& name) {
@@ -181,42 +181,62 @@ TEST_F(ScriptedRunTest, MonkeyRunEndsCleanlyAtItsTimeLimit) {
     EXPECT_NE(run.output.find("Monkey made"), std::string::npos) << run.output;
 }
 
-// Each built game's two-player match at the keys (games/<game>/scripts/multi_keys.txt), played by the
-// virtual fingers to the end window, whose Home button the bottom finger presses.
-struct KeysMatch {
-    const char* folder;  // under games/
-    const char* dumps;   // the prefix of the script's dumps
-};
-
-void PrintTo(const KeysMatch& match, std::ostream* out) { *out << match.folder; }
-
-class KeysMatchTest : public ScriptedRunTest, public ::testing::WithParamInterface<KeysMatch> {};
-
-TEST_P(KeysMatchTest, ReachesTheEndWindowAndGoesHome) {
-    const KeysMatch& match = GetParam();
-    const fs::path script = fs::path(DUO_SOURCE_DIR) / "games" / match.folder / "scripts" / "multi_keys.txt";
-    const RunResult run =
-        Run({"--headless", "--draw-only-screenshots", "--seed", "1", "--seconds", "120", "--data-dir",
-             (folder / "data").string(), "--screenshot-dir", (folder / "shots").string(), "--script", script.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    auto dump = [&](const std::string& which) {
-        std::ifstream in(folder / (std::string(match.dumps) + "_multi_keys_" + which + ".json"));
-        return nlohmann::json::parse(in, nullptr, false);
-    };
-    const nlohmann::json end = dump("end");
-    ASSERT_TRUE(end.is_object()) << "no end dump\n" << run.output;
-    EXPECT_EQ(end["gameManager"]["modoJuegoAct"], "MultiLocal");
-    EXPECT_EQ(end["match"]["endWindowActive"], true) << end["match"].dump();
-    const nlohmann::json menu = dump("menu");
-    ASSERT_TRUE(menu.is_object()) << "no menu dump\n" << run.output;
-    EXPECT_EQ(menu["scene"], "Scenes/Menu");
-    EXPECT_TRUE(fs::exists(folder / "shots" / (std::string(match.dumps) + "_keys_end_window.png")));
+// Every replay script of every game (games/<game>/scripts/*.txt): from the menu to the end window, then
+// home again. A script dumps the state at the end window and, last, back at the menu.
+std::vector<fs::path> ReplayScripts() {
+    std::vector<fs::path> scripts;
+    for (const auto& game : fs::directory_iterator(fs::path(DUO_SOURCE_DIR) / "games")) {
+        const fs::path folder = game.path() / "scripts";
+        if (!fs::is_directory(folder)) continue;
+        for (const auto& file : fs::directory_iterator(folder))
+            if (file.path().extension() == ".txt") scripts.push_back(file.path());
+    }
+    std::sort(scripts.begin(), scripts.end());
+    return scripts;
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltGames, KeysMatchTest,
-                         ::testing::Values(KeysMatch{"airhockey", "hockey"}, KeysMatch{"magicbox", "magicbox"},
-                                           KeysMatch{"pingpong", "pingpong"}, KeysMatch{"sumo", "sumo"}),
-                         [](const auto& test) { return std::string(test.param.folder); });
+// The files a script's dump lines write, in order.
+std::vector<std::string> Dumps(const fs::path& script) {
+    std::vector<std::string> dumps;
+    std::ifstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string time, verb, file;
+        if (words >> time >> verb >> file && verb == "dump" && time[0] != '#') dumps.push_back(file);
+    }
+    return dumps;
+}
+
+class ReplayScriptTest : public ScriptedRunTest, public ::testing::WithParamInterface<fs::path> {};
+
+TEST_P(ReplayScriptTest, ReachesTheEndWindowAndGoesHome) {
+    const fs::path& script = GetParam();
+    const RunResult run = Run({"--headless", "--seed", "1", "--seconds", "900", "--data-dir", (folder / "data").string(),
+                               "--screenshot-dir", (folder / "shots").string(), "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> dumps = Dumps(script);
+    ASSERT_GE(dumps.size(), 2u) << "a dump at the end window and one back at the menu";
+    bool endWindow = false;
+    nlohmann::json state;
+    for (const std::string& dump : dumps) {
+        std::ifstream in(folder / "shots" / dump);
+        state = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(state.is_object()) << dump << " was not written\n" << run.output;
+        endWindow = endWindow || (state.contains("match") && state["match"]["endWindowActive"] == true);
+        if (state.contains("match") && state["match"]["endWindowActive"] == true) {
+            const bool multi = script.filename().string().starts_with("multi");
+            EXPECT_EQ(state["gameManager"]["modoJuegoAct"], multi ? "MultiLocal" : "Solo") << dump;
+        }
+    }
+    EXPECT_TRUE(endWindow) << "no dump shows the end window";
+    EXPECT_EQ(state["scene"], "Scenes/Menu") << "the last dump is back at the menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ReplayScriptTest, ::testing::ValuesIn(ReplayScripts()), [](const auto& script) {
+    std::string name = script.param.parent_path().parent_path().filename().string() + "_" + script.param.stem().string();
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
 
 }  // namespace
 }  // namespace duo

@@ -2,7 +2,7 @@
 // to the end window and back, for the board in a state dump. Both players follow the CPU's plan for the
 // layout, one swipe at a time, the bottom one faster, so the bottom board is done first. The script
 // dumps its own board at 8.9 s; to write it afresh (after a change to the layout or its random draws):
-//   duo-arcade --headless --draw-only-screenshots --seed 1 --seconds 9 --data-dir $(mktemp -d)
+//   duo-arcade --headless --seed 1 --seconds 9 --data-dir $(mktemp -d)
 //       --script games/magicbox/scripts/multi_keys.txt       (one command)
 //   magicbox_write_multi_keys magicbox_multi_keys_board.json > games/magicbox/scripts/multi_keys.txt
 //

@@ -25,6 +25,8 @@ namespace {
 constexpr vec2 kPuntosAbajo{150, 205};  // the top side's is its mirror image through the screen's centre
 constexpr float kBajoPuntos = 108;      // from a score down to its target, in the side's own frame
 constexpr float kVidaIndicador = 0.9f;  // seconds a floating label lasts
+constexpr float kCentroCpuX = 125;      // the computer's marker, left of the top hippo's shoulder
+constexpr float kMargenCpu = 20;        // from the screen's edge
 
 vec2 Espejo(vec2 p) { return {1080 - p.x, 1920 - p.y}; }
 
@@ -78,7 +80,11 @@ void ConstruirHud(engine::Transform& hud, Ctrl_GameHipos& game) {
     MakeScorePair(hud, game, {.bottom = kPuntosAbajo, .top = Espejo(kPuntosAbajo), .fontSize = 140, .size = {260, 150}});
     Meta(hud, game, false);
     Meta(hud, game, true);
-    MakeCpuMarker(hud, {kPuntosAbajo.x, 1920 - kPuntosAbajo.y}).bestFit = true;
+    // Between the screen's edge and the hippo's shoulder, so that a long word ("Компьютер") shrinks to fit
+    // rather than running off the screen or over the hippo.
+    engine::Text& cpu = MakeCpuMarker(hud, {kCentroCpuX, 1920 - kPuntosAbajo.y});
+    cpu.size.x = 2 * (kCentroCpuX - kMargenCpu);
+    cpu.bestFit = true;
 }
 
 }  // namespace duo

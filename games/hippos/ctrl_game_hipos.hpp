@@ -44,8 +44,8 @@ public:
     int puntosGanar = 100;
     engine::Ref<Ctrl_Hipo> hipo1, hipo2;
     engine::AudioClipRef audio1Puntos, audio2Puntos, audioNPuntos;
-    engine::PrefabRef pfPuntos;                 // the floating score label
-    engine::Ref<engine::GameObject> goPuntos;   // the HUD node the labels float on
+    engine::PrefabRef pfPuntos;                // the floating score label
+    engine::Ref<engine::GameObject> goPuntos;  // the HUD node the labels float on
 
     // A launcher's new ball joins the table.
     void AddPelota(Ctrl_PelotaHipo& pelota);

@@ -12,7 +12,6 @@
 //   the match's list whatever destroyed it.
 // - Comer marks the ball eaten; it answers false when it already was, so a ball scores once.
 #include <array>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/component.hpp"

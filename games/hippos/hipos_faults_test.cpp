@@ -164,10 +164,10 @@ TEST_F(HiposFaultsTest, TheShakeKeyIsADebugKeyThatActsOnlyWhilePlayRuns) {
 
 TEST_F(HiposFaultsTest, TheLessonTellsTheRuleInEveryLanguage) {
     const std::pair<LanguageCode, const char*> kLenguas[] = {
-        {LanguageCode::EN, "First to 100 points"}, {LanguageCode::ES, "primero a 100 puntos"},
-        {LanguageCode::FR, "premier à 100 points"}, {LanguageCode::PT, "primeiro a 100 pontos"},
+        {LanguageCode::EN, "First to 100 points"},      {LanguageCode::ES, "primero a 100 puntos"},
+        {LanguageCode::FR, "premier à 100 points"},     {LanguageCode::PT, "primeiro a 100 pontos"},
         {LanguageCode::RU, "первым наберёт 100 очков"}, {LanguageCode::DE, "zuerst 100 Punkte"},
-        {LanguageCode::IT, "primo a 100 punti"},    {LanguageCode::ID, "pertama mencapai 100 poin"}};
+        {LanguageCode::IT, "primo a 100 punti"},        {LanguageCode::ID, "pertama mencapai 100 poin"}};
     for (const auto& [lengua, dice] : kLenguas) {
         GameManager::Instance->language_ = lengua;
         const std::string leccion = GameManager::Instance->GetTraduccion("tuto_hipopotamos");

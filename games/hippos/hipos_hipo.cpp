@@ -143,12 +143,16 @@ std::shared_ptr<AnimationClip> Reposo(const Cabeza& c) {
 std::shared_ptr<AnimationClip> Comer(const Cabeza& c, Ctrl_Hipo& hipo) {
     auto clip = std::make_shared<AnimationClip>("Comer", kLargoBocado);
     const float trago = kCierra + 0.05f;
-    clip->LocalPosition(c.cabeza,
-                        {{0, vec3(0)}, {kAbre, vec3(0, kAlcance, 0)}, {kCierra, vec3(0, kAlcance, 0)}, {kLargoBocado, vec3(0)}},
-                        Interpolation::Smooth);
+    clip->LocalPosition(
+        c.cabeza,
+        {{0, vec3(0)}, {kAbre, vec3(0, kAlcance, 0)}, {kCierra, vec3(0, kAlcance, 0)}, {kLargoBocado, vec3(0)}},
+        Interpolation::Smooth);
     clip->LocalScale(c.cabeza,
-                     {{0, vec3(1)}, {kAbre, vec3(1.04f, 1.04f, 1)}, {kCierra, vec3(1.04f, 1.04f, 1)},
-                      {trago, vec3(1.1f, 0.93f, 1)}, {kLargoBocado, vec3(1)}},
+                     {{0, vec3(1)},
+                      {kAbre, vec3(1.04f, 1.04f, 1)},
+                      {kCierra, vec3(1.04f, 1.04f, 1)},
+                      {trago, vec3(1.1f, 0.93f, 1)},
+                      {kLargoBocado, vec3(1)}},
                      Interpolation::Smooth);
     clip->LocalScale(c.ojos, {{0, vec3(1)}, {kCierra, vec3(1)}, {trago, vec3(1, 0.3f, 1)}, {kLargoBocado, vec3(1)}});
     clip->Active(c.boca, {{0, false}, {0.02f, true}, {trago, false}});

@@ -77,7 +77,8 @@ const engine::PrefabRef& PrefabIndicador() {
 void ConstruirHud(engine::Transform& hud, Ctrl_GameHipos& game) {
     game.goPuntos = ui::MakeNode(hud, "Indicadores", {0, 0});
     game.pfPuntos = PrefabIndicador();
-    MakeScorePair(hud, game, {.bottom = kPuntosAbajo, .top = Espejo(kPuntosAbajo), .fontSize = 140, .size = {260, 150}});
+    MakeScorePair(hud, game,
+                  {.bottom = kPuntosAbajo, .top = Espejo(kPuntosAbajo), .fontSize = 140, .size = {260, 150}});
     Meta(hud, game, false);
     Meta(hud, game, true);
     // Between the screen's edge and the hippo's shoulder, so that a long word ("Компьютер") shrinks to fit

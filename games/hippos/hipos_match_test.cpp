@@ -93,7 +93,9 @@ protected:
             ++i;
         }
     }
-    std::vector<Ctrl_IndicadorPuntosHipo*> Etiquetas() { return rig.engine().FindComponents<Ctrl_IndicadorPuntosHipo>(); }
+    std::vector<Ctrl_IndicadorPuntosHipo*> Etiquetas() {
+        return rig.engine().FindComponents<Ctrl_IndicadorPuntosHipo>();
+    }
     // Runs until `n` labels float (they come up to 0.2 s after the bite), checking that each comes with
     // `sonido`.
     bool EsperarEtiquetas(std::size_t n, const engine::AudioClipRef& sonido) {
@@ -181,8 +183,9 @@ TEST_F(HiposMatchTest, AnEatenBallAddsItsValueWithItsLabelAndSoundAndLeavesTheTa
         EXPECT_EQ(game().contNegros, negras - (c.valor == kValorNegra));
         EXPECT_EQ(game().PuntosAbajo(), c.puntos);
         EXPECT_EQ(rig.TextOf("PuntosAbajo"), std::to_string(c.puntos));
-        const engine::AudioClipRef& sonido =
-            c.valor == 1 ? game().audio1Puntos : c.valor == 2 ? game().audio2Puntos : game().audioNPuntos;
+        const engine::AudioClipRef& sonido = c.valor == 1   ? game().audio1Puntos
+                                             : c.valor == 2 ? game().audio2Puntos
+                                                            : game().audioNPuntos;
         ASSERT_TRUE(EsperarEtiquetas(1, sonido));
         const engine::Text& etiqueta = *Etiquetas().front()->txtPuntos;
         EXPECT_EQ(etiqueta.text, c.etiqueta);
@@ -220,8 +223,10 @@ TEST_F(HiposMatchTest, ReachingTheTargetWinsAndABlackBallAtNinetyNineDoesNot) {
         game().SetPuntos(Side::Top, 37);
         Ctrl_PelotaHipo& pelota = *pelotas.back();
         pelotas.pop_back();
-        if (f.valor == kValorNegra) rig.HacerNegra(pelota);
-        else pelota.iValor = f.valor;
+        if (f.valor == kValorNegra)
+            rig.HacerNegra(pelota);
+        else
+            pelota.iValor = f.valor;
         Morder(2, {&pelota});
         EXPECT_EQ(game().PuntosAbajo(), f.puntos);
         EXPECT_EQ(game().terminado(), f.termina);

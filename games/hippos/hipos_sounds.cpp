@@ -21,7 +21,11 @@ AudioClipRef MakeComer() {
     return Synth("hippos bite")
         .Add(Voice::Noise(0.13f, 1800).SweepTo(4200).Shape({.attack = 0.06f, .release = 0.06f}).Gain(0.1f))
         .Add(Voice::Tone(Wave::Sine, 190, 0.14f).SweepTo(70).Shape(Envelope::Percussive(0.12f)).Gain(0.4f).At(cierre))
-        .Add(Voice::Tone(Wave::Triangle, 420, 0.05f).SweepTo(260).Shape(Envelope::Percussive(0.04f)).Gain(0.16f).At(cierre))
+        .Add(Voice::Tone(Wave::Triangle, 420, 0.05f)
+                 .SweepTo(260)
+                 .Shape(Envelope::Percussive(0.04f))
+                 .Gain(0.16f)
+                 .At(cierre))
         .Add(Voice::Noise(0.03f, 5000).Shape(Envelope::Percussive(0.025f)).Gain(0.12f).At(cierre))
         .Build();
 }

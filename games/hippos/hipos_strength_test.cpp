@@ -93,9 +93,10 @@ int GanaContraLaCpu(const char* quien, const std::function<void(HiposRig&)>& jug
         const Resultado r = Jugar(rig, "Btn1Player", jugar);
         gana += r.abajo > r.arriba;
         dura += r.segundos;
-        std::printf("[ figures  ] seed %u, %s: %d-%d (the human's points first) in %.1f s, %d bites against the "
-                    "computer's %d\n",
-                    semilla, quien, r.abajo, r.arriba, r.segundos, r.bocadosAbajo, r.bocadosArriba);
+        std::printf(
+            "[ figures  ] seed %u, %s: %d-%d (the human's points first) in %.1f s, %d bites against the "
+            "computer's %d\n",
+            semilla, quien, r.abajo, r.arriba, r.segundos, r.bocadosAbajo, r.bocadosArriba);
     }
     std::printf("[ figures  ] %s wins %d of %u, in %.1f s a match\n", quien, gana, kSemillas, dura / kSemillas);
     return gana;

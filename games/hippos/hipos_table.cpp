@@ -43,8 +43,8 @@ std::vector<vec2> Paredes() {
 
 void Agua(engine::Transform& m) {
     const float w = kMitadAncho, l = kMitadLargo, t = kAnchoBaranda;
-    auto& baranda = AddShape(m, "Baranda", vec2(0, 0), ShapeKind::RoundedRect, {2 * (w + t), 2 * (l + t)}, kBaranda,
-                             kOrdenBaranda);
+    auto& baranda =
+        AddShape(m, "Baranda", vec2(0, 0), ShapeKind::RoundedRect, {2 * (w + t), 2 * (l + t)}, kBaranda, kOrdenBaranda);
     baranda.cornerRadius = kRadioEsquina + t;
     baranda.outlineWidth = 0.06f;
     baranda.outlineColor = kBarandaBorde;
@@ -65,8 +65,8 @@ void Agua(engine::Transform& m) {
         vec2 at;
         float diametro;
     };
-    for (const Onda& onda : {Onda{{-2.6f, 2.9f}, 1.6f}, Onda{{2.9f, -2.4f}, 2.0f}, Onda{{-2.2f, -3.6f}, 1.1f},
-                             Onda{{2.4f, 3.8f}, 1.2f}})
+    for (const Onda& onda :
+         {Onda{{-2.6f, 2.9f}, 1.6f}, Onda{{2.9f, -2.4f}, 2.0f}, Onda{{-2.2f, -3.6f}, 1.1f}, Onda{{2.4f, 3.8f}, 1.2f}})
         AddShape(m, "Onda", onda.at, ShapeKind::Ring, {onda.diametro, onda.diametro}, kAguaClara, kOrdenAgua)
             .ringThickness = 0.07f;
 }

@@ -2,9 +2,8 @@
 // For the game's tests: the application frame with the Hippos scene registered, and what a test does on
 // the table: a tap in a hippo's half, a ball put in a hippo's mouth, the balls on the table, the sounds.
 #include <algorithm>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "audio/audio_manager.hpp"
 #include "engine/anim/animator.hpp"
@@ -49,7 +48,8 @@ public:
 
     // Stops both launchers, so that a test counts only the balls it expects.
     void SinLanzadores() {
-        for (Ctrl_CreadorPelotas* lanzador : engine().FindComponents<Ctrl_CreadorPelotas>()) lanzador->StopAllCoroutines();
+        for (Ctrl_CreadorPelotas* lanzador : engine().FindComponents<Ctrl_CreadorPelotas>())
+            lanzador->StopAllCoroutines();
     }
     // Waits for `count` balls in play, stops the launchers and removes every other ball, so that the test's
     // balls are the only ones on the table; answers them (fewer if they did not come within 10 s).

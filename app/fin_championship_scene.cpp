@@ -41,7 +41,7 @@ constexpr Color kOroOscuro = Color::Hex(0xb8860b);
 // from the camera draws it right from every side as it turns.
 void BuildTrophy(engine::Scene& scene, Ctrl_FinChampionship& fin) {
     GameObject& trofeo = scene.CreateObject("Trofeo");
-    trofeo.transform().SetLocalPosition({0, 0.4f, 0});
+    trofeo.transform().SetLocalPosition({0, 0.5f, 0});
     engine::Transform& t = trofeo.transform();
     constexpr int kOrden = 2;
     const auto oro = [&](const char* nombre, MeshKind forma, vec3 en, vec3 tam, Color color) {
@@ -108,14 +108,15 @@ void BuildHud(engine::Scene& scene, Ctrl_FinChampionship& fin) {
     const GameManager* manager = GameManager::Instance;
     const int abajo = manager ? manager->puntosChampP1 : 0, arriba = manager ? manager->puntosChampP2 : 0;
     const bool solo = SoloMatch();
-    fin.vGana1 = BuildChampionPanel(hud, "Gana1", {540, 430}, palette::kBottom, solo ? "tu" : "jugador_abajo", abajo,
-                                    arriba);
+    fin.vGana1 =
+        BuildChampionPanel(hud, "Gana1", {540, 430}, palette::kBottom, solo ? "tu" : "jugador_abajo", abajo, arriba);
     GameObject& gana2 =
         BuildChampionPanel(hud, "Gana2", {540, 1490}, palette::kTop, solo ? "cpu" : "jugador_arriba", arriba, abajo);
     TopSide(gana2, SoloView::Upright);
     fin.vGana2 = gana2;
 
-    engine::Text& toca = ui::MakeLabel(hud, "TocaParaSalir", {540, 150}, {900, 90}, "toca_para_salir", 54, palette::kInkDim, true);
+    engine::Text& toca =
+        ui::MakeLabel(hud, "TocaParaSalir", {540, 150}, {900, 90}, "toca_para_salir", 54, palette::kInkDim, true);
     fin.goTocaParaSalir = toca.gameObject();
 
     engine::Ref<Ctrl_FinChampionship> ref(fin);
@@ -126,16 +127,23 @@ void BuildHud(engine::Scene& scene, Ctrl_FinChampionship& fin) {
     });
 }
 
+// The trophy's size at rest: it stands clear of the champion's panel at either end of the screen.
+constexpr float kTamTrofeo = 0.85f;
+
 // The trophy grows in with a bounce and the champion's panel pops up; the clip's end lets the player leave.
 void BuildAnimation(engine::Scene& scene, Ctrl_FinChampionship& fin) {
     GameObject& anim = scene.CreateObject("AnimFinTorneo");
     auto& animacion = anim.AddComponent<Ctrl_AnimFinTorneo>();
     animacion.ctrlFin = fin;
     auto clip = std::make_shared<engine::AnimationClip>("fin_torneo", 2.6f);
-    clip->LocalScale(*fin.goTrofeo, {{0, vec3(0.05f)}, {0.9f, vec3(1.12f)}, {1.2f, vec3(1)}}, engine::Interpolation::Smooth);
+    clip->LocalScale(*fin.goTrofeo, {{0, vec3(0.05f)}, {0.9f, vec3(1.12f * kTamTrofeo)}, {1.2f, vec3(kTamTrofeo)}},
+                     engine::Interpolation::Smooth);
     for (GameObject* panel : {fin.vGana1.get(), fin.vGana2.get()})
-        clip->LocalScale(*panel, {{0, vec3(0.2f, 0.2f, 1)}, {1.2f, vec3(0.2f, 0.2f, 1)}, {1.6f, vec3(1.08f, 1.08f, 1)},
-                                  {1.8f, vec3(1, 1, 1)}},
+        clip->LocalScale(*panel,
+                         {{0, vec3(0.2f, 0.2f, 1)},
+                          {1.2f, vec3(0.2f, 0.2f, 1)},
+                          {1.6f, vec3(1.08f, 1.08f, 1)},
+                          {1.8f, vec3(1, 1, 1)}},
                          engine::Interpolation::Smooth);
     engine::Ref<Ctrl_AnimFinTorneo> ref(animacion);
     clip->Event(2.6f, [ref] {

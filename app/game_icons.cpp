@@ -26,18 +26,6 @@ void Camellos(SpritePainter& p) {
     for (const float x : {-0.22f, -0.12f, 0.04f, 0.12f}) p.Rect({x, -0.17f}, {0.05f, 0.22f}, camel, 0.02f);
 }
 
-void Basket(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0xe85d04));
-    p.Circle({0, -0.02f}, 0.3f, Color::Hex(0xf48c06));
-    p.Ring({0, -0.02f}, 0.3f, 0.025f, icon::kDark);
-    const vec2 vertical[2] = {{0, 0.28f}, {0, -0.32f}};
-    const vec2 horizontal[2] = {{-0.3f, -0.02f}, {0.3f, -0.02f}};
-    p.Line(vertical, 0.025f, icon::kDark);
-    p.Line(horizontal, 0.025f, icon::kDark);
-    p.Ring({-0.17f, -0.02f}, 0.17f, 0.025f, icon::kDark);
-    p.Ring({0.17f, -0.02f}, 0.17f, 0.025f, icon::kDark);
-}
-
 void Jetpack(SpritePainter& p) {
     icon::Tile(p, Color::Hex(0x5e60ce));
     const vec2 flame[3] = {{-0.16f, -0.08f}, {-0.02f, -0.08f}, {-0.09f, -0.38f}};
@@ -58,29 +46,13 @@ void Tortuga(SpritePainter& p) {
     p.Circle({0.3f, 0.01f}, 0.02f, icon::kDark);
 }
 
-void Slingpuck(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0xb5838d));
-    p.Rect({0, 0}, {0.66f, 0.8f}, Color::Hex(0x6d4c41), 0.1f);
-    p.Rect({-0.2f, 0}, {0.26f, 0.05f}, Color::Hex(0xd7ccc8));
-    p.Rect({0.2f, 0}, {0.26f, 0.05f}, Color::Hex(0xd7ccc8));
-    p.Circle({-0.1f, -0.22f}, 0.08f, palette::kBottom);
-    p.Circle({0.12f, -0.12f}, 0.08f, palette::kBottom);
-    p.Circle({0.05f, 0.22f}, 0.08f, palette::kTop);
-    const vec2 band[3] = {{-0.3f, -0.32f}, {-0.1f, -0.36f}, {0.3f, -0.32f}};
-    p.Line(band, 0.02f, icon::kDark);
-}
-
 }  // namespace
 
 engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Camellos, Camellos},
-                    {Juego::Basket, Basket},
-                    {Juego::Jetpack, Jetpack},
-                    {Juego::Tortuga, Tortuga},
-                    {Juego::Slingpuck, Slingpuck}};
+    } kPlanned[] = {{Juego::Camellos, Camellos}, {Juego::Jetpack, Jetpack}, {Juego::Tortuga, Tortuga}};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
     return nullptr;

@@ -1,6 +1,7 @@
 #include "games/built_games.hpp"
 
 #include "games/airhockey/hockey_scene.hpp"
+#include "games/basketball/basket_scene.hpp"
 #include "games/duel/duel_scene.hpp"
 #include "games/hippos/hipos_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
@@ -9,14 +10,16 @@
 #include "games/pinball/pinball_scene.hpp"
 #include "games/pingpong/pingpong_scene.hpp"
 #include "games/slaps/slaps_scene.hpp"
+#include "games/slingpuck/slingpuck_scene.hpp"
 #include "games/spaceships/spaceships_scene.hpp"
 #include "games/sumo/sumo_scene.hpp"
 
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(),  &DuelRecord(),     &HiposRecord(), &MagicBoxRecord(), &MatesRecord(), &NinjasRecord(),
-            &PinballRecord(), &PingPongRecord(), &SlapsRecord(), &NavesRecord(),    &SumoRecord()};
+    return {&HockeyRecord(),    &BasketRecord(), &DuelRecord(),    &HiposRecord(),    &MagicBoxRecord(),
+            &MatesRecord(),     &NinjasRecord(), &PinballRecord(), &PingPongRecord(), &SlapsRecord(),
+            &SlingPuckRecord(), &NavesRecord(),  &SumoRecord()};
 }
 
 }  // namespace duo

@@ -196,35 +196,36 @@ void BuildEndWindow(GameObject& root) {
     window.goSeparador = separator;
     // Two humans: each half faces its player.
     GameObject& both = ui::MakeNode(t, "DosJugadores", {0, 0});
-    engine::Transform& low = ui::MakeNode(both.transform(), "Abajo", {540, 560}).transform();
+    engine::Transform& low = ui::MakeNode(both.transform(), "Abajo", {540, 520}).transform();
     window.animPlayerBot = BuildResultFigure(low, {0, 90}, "fin_ganas", "fin_pierdes");
-    ScoreLine(low, {0, -200}, window.txtPuntos1_1, window.txtPuntos2_1);
-    GameObject& highNode = ui::MakeNode(both.transform(), "Arriba", {540, 1360});
+    ScoreLine(low, {0, -185}, window.txtPuntos1_1, window.txtPuntos2_1);
+    GameObject& highNode = ui::MakeNode(both.transform(), "Arriba", {540, 1400});
     ui::FaceTop(highNode);
     window.animPlayerTop = BuildResultFigure(highNode.transform(), {0, 90}, "fin_ganas", "fin_pierdes");
-    ScoreLine(highNode.transform(), {0, -200}, window.txtPuntos2_2, window.txtPuntos1_2);
+    ScoreLine(highNode.transform(), {0, -185}, window.txtPuntos2_2, window.txtPuntos1_2);
     window.pDosJugadores = both;
 
-    // The crown sits on the winner's head: the top player's faces them against a human, and against the
-    // computer stands upright on the computer's figure, in the top half, for the one player who reads it.
-    auto& crown1 = ui::MakeNode(t, "Corona1", {540, 830}).AddComponent<engine::Image>();
-    crown1.size = {210, 150};
+    // The crown sits on the winner's head, clear of the middle band: the top player's faces them against a
+    // human, and against the computer stands upright on the computer's figure, in the top half, for the one
+    // player who reads it.
+    auto& crown1 = ui::MakeNode(t, "Corona1", {540, 780}).AddComponent<engine::Image>();
+    crown1.size = {180, 128};
     crown1.sprite = Crown();
     window.imgCorona1 = crown1;
-    auto& crown2 = ui::MakeNode(t, "Corona2", SoloMatch() ? vec2(540, 1630) : vec2(540, 1090)).AddComponent<engine::Image>();
-    crown2.size = {210, 150};
+    auto& crown2 = ui::MakeNode(t, "Corona2", SoloMatch() ? vec2(540, 1620) : vec2(540, 1140)).AddComponent<engine::Image>();
+    crown2.size = {180, 128};
     crown2.sprite = Crown();
     TopSide(crown2.gameObject(), SoloView::Upright);
     window.imgCorona2 = crown2;
 
     // Against the computer: the human's figure, the score with "you" first, and the computer's figure in
     // the top half, upright.
-    GameObject& one = ui::MakeNode(t, "UnJugador", {540, 560});
+    GameObject& one = ui::MakeNode(t, "UnJugador", {540, 520});
     window.animPlayerMiddle = BuildResultFigure(one.transform(), {0, 90}, "fin_ganas", "fin_pierdes");
-    window.animPlayerCpu = BuildResultFigure(one.transform(), {0, 890}, "cpu", "cpu");
-    ScoreLine(one.transform(), {0, -200}, window.txtPuntos2_1_mid, window.txtPuntos2_2_mid);
-    ui::MakeLabel(one.transform(), "Tu", {-140, -105}, {240, 60}, "tu", 38, palette::kBottom, true);
-    ui::MakeLabel(one.transform(), "Cpu", {140, -105}, {240, 60}, "cpu", 38, palette::kTop, true);
+    window.animPlayerCpu = BuildResultFigure(one.transform(), {0, 930}, "cpu", "cpu");
+    ScoreLine(one.transform(), {0, -185}, window.txtPuntos2_1_mid, window.txtPuntos2_2_mid);
+    ui::MakeLabel(one.transform(), "Tu", {-140, -90}, {240, 60}, "tu", 38, palette::kBottom, true);
+    ui::MakeLabel(one.transform(), "Cpu", {140, -90}, {240, 60}, "cpu", 38, palette::kTop, true);
     window.pUnJugador = one;
 
     // The buttons, brought in by the window's animator 4 s after it opens.

@@ -78,7 +78,7 @@ void ConstruirPelota(GameObject& raiz) {
 
 }  // namespace
 
-const engine::PrefabRef& PrefabPelota() {
+const engine::PrefabRef& PrefabPelotaHipo() {
     static const engine::PrefabRef prefab = engine::Prefab::Make("pfPelota", ConstruirPelota);
     return prefab;
 }

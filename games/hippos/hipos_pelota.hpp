@@ -7,6 +7,6 @@
 
 namespace duo {
 
-const engine::PrefabRef& PrefabPelota();
+const engine::PrefabRef& PrefabPelotaHipo();
 
 }  // namespace duo

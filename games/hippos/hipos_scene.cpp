@@ -27,7 +27,7 @@ void BuildHiposScene(engine::Scene& scene) {
 
     const MesaHipos mesa = ConstruirMesa(scene);
     for (Ctrl_CreadorPelotas* lanzador : mesa.lanzadores) {
-        lanzador->pfPelota = PrefabPelota();
+        lanzador->pfPelota = PrefabPelotaHipo();
         lanzador->goNodoPelotas = mesa.pelotas;
         lanzador->game = game;
     }

@@ -14,25 +14,13 @@ using engine::Color;
 using engine::SpritePainter;
 using glm::vec2;
 
-void Hipopotamos(SpritePainter& p) {
-    icon::Tile(p, Color::Hex(0x8e7dbe));
-    const Color skin = Color::Hex(0xc8b6ff);
-    p.Ellipse({0, 0.05f}, {0.56f, 0.5f}, skin);
-    p.Ellipse({0, -0.1f}, {0.4f, 0.22f}, Color::Hex(0x5a189a));
-    p.Circle({-0.16f, 0.22f}, 0.06f, icon::kWhite);
-    p.Circle({0.16f, 0.22f}, 0.06f, icon::kWhite);
-    p.Circle({-0.16f, 0.22f}, 0.03f, icon::kDark);
-    p.Circle({0.16f, 0.22f}, 0.03f, icon::kDark);
-    p.Circle({0.26f, -0.3f}, 0.07f, palette::kAccent);
-}
-
 }  // namespace
 
 engine::SpriteRef PlannedGameIcon(Juego juego) {
     static constexpr struct {
         Juego juego;
         void (*paint)(SpritePainter&);
-    } kPlanned[] = {{Juego::Hipopotamos, Hipopotamos}};
+    } kPlanned[] = {};
     for (const auto& planned : kPlanned)
         if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
     return nullptr;

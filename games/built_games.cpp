@@ -4,6 +4,7 @@
 #include "games/basketball/basket_scene.hpp"
 #include "games/camels/camels_scene.hpp"
 #include "games/duel/duel_scene.hpp"
+#include "games/hippos/hipos_scene.hpp"
 #include "games/jetpack/jetpack_scene.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/maths/mates_scene.hpp"
@@ -19,9 +20,9 @@
 namespace duo {
 
 std::vector<const GameRecord*> BuiltGames() {
-    return {&HockeyRecord(),   &BasketRecord(),    &CamelsRecord(), &DuelRecord(),    &JetpackRecord(),
-            &MagicBoxRecord(), &MatesRecord(),     &NinjasRecord(), &PinballRecord(), &PingPongRecord(),
-            &SlapsRecord(),    &SlingPuckRecord(), &NavesRecord(),  &SumoRecord(),    &TortugasRecord()};
+    return {&HockeyRecord(),    &BasketRecord(), &CamelsRecord(), &DuelRecord(),    &HiposRecord(),    &JetpackRecord(),
+            &MagicBoxRecord(),  &MatesRecord(),  &NinjasRecord(), &PinballRecord(), &PingPongRecord(), &SlapsRecord(),
+            &SlingPuckRecord(), &NavesRecord(),  &SumoRecord(),   &TortugasRecord()};
 }
 
 }  // namespace duo

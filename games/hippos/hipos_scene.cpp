@@ -25,7 +25,7 @@ void BuildHiposScene(engine::Scene& scene) {
     game.audio2Puntos = HiposSounds::Puntos2();
     game.audioNPuntos = HiposSounds::PuntosN();
 
-    const MesaHipos mesa = ConstruirMesa(scene);
+    const MesaHipos mesa = ConstruirMesaHipos(scene);
     for (Ctrl_CreadorPelotas* lanzador : mesa.lanzadores) {
         lanzador->pfPelota = PrefabPelotaHipo();
         lanzador->goNodoPelotas = mesa.pelotas;

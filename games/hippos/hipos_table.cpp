@@ -121,7 +121,7 @@ void HiposCapas::Awake() {
     Physics2D::IgnoreLayerCollision(kCapaPelota, kCapaPelota, false);
 }
 
-MesaHipos ConstruirMesa(engine::Scene& scene) {
+MesaHipos ConstruirMesaHipos(engine::Scene& scene) {
     GameObject& mesa = scene.CreateObject("Mesa");
     mesa.AddComponent<HiposCapas>();
     engine::Transform& m = mesa.transform();

@@ -29,6 +29,6 @@ struct MesaHipos {
     std::array<Ctrl_CreadorPelotas*, 2> lanzadores;  // the left one (rolling right) and the right one
 };
 
-MesaHipos ConstruirMesa(engine::Scene& scene);
+MesaHipos ConstruirMesaHipos(engine::Scene& scene);
 
 }  // namespace duo

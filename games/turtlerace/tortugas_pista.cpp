@@ -179,7 +179,7 @@ GameObject& Paisaje(Transform& carril, unsigned semilla) {
 
 }  // namespace
 
-void ConstruirMesa(engine::Scene& scene) {
+void ConstruirPistaTortugas(engine::Scene& scene) {
     GameObject& mesa = scene.CreateObject("Mesa");
     Transform& t = mesa.transform();
     const float alto = look::kCentroY / look::kPixelesPorUnidad;

@@ -20,7 +20,7 @@ struct Carril {
     Ctrl_Tortuga& tortuga;
 };
 
-void ConstruirMesa(engine::Scene& scene);
+void ConstruirPistaTortugas(engine::Scene& scene);
 // `girado`: turned 180 degrees to face the top player.
 Carril ConstruirCarril(engine::Scene& scene, Side side, bool girado);
 

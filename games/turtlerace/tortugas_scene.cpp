@@ -27,7 +27,7 @@ namespace {
 
 void BuildTortugasScene(engine::Scene& scene) {
     auto [game, camera, hud] = StartMatchScene<Ctrl_GameTortugas>(scene, {tortugas::look::kFondo}, "Ctrl_GameTortugas");
-    ConstruirMesa(scene);
+    ConstruirPistaTortugas(scene);
     const bool girado = !SoloMatch();
     for (int iLado : {1, 2}) {
         const std::size_t i = static_cast<std::size_t>(iLado - 1);

@@ -2,13 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "app/championship_icon.hpp"
 #include "app/ctrl_menu.hpp"
 #include "app/ctrl_settings.hpp"
 #include "app/frame_scenes.hpp"
-#include "app/game_icons.hpp"
-#include "frame/game_manager.hpp"
-#include "frame/game_registry.hpp"
-#include "frame/ui_kit.hpp"
 #include "audio/sound_catalog.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
@@ -18,6 +15,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/text.hpp"
+#include "frame/game_manager.hpp"
+#include "frame/game_registry.hpp"
+#include "frame/ui_kit.hpp"
 
 namespace duo {
 namespace {
@@ -73,33 +73,31 @@ engine::GameObject& BuildStartScreen(engine::Transform& root, engine::Ref<Ctrl_M
     return screen;
 }
 
-// A built game's card opens its mode window; a game still to come shows its picture, dimmed, and says so.
-void BuildGameCard(engine::Transform& list, Juego juego, vec2 at, engine::Ref<Ctrl_Menu> menu) {
-    const bool built = GameRegistry::Current().Find(juego) != nullptr;
+// A game's card: its icon and name; a tap opens its mode window.
+void BuildGameCard(engine::Transform& list, const GameRecord& game, vec2 at, engine::Ref<Ctrl_Menu> menu) {
+    const Juego juego = game.juego;
     auto card = ui::MakeButton(list, "BtnGame_" + JuegoName(juego), at, {244, 312}, palette::kPanel, "");
     auto& icon = ui::MakeNode(card.object.transform(), "Icon", {0, 36}).AddComponent<engine::Image>();
     icon.size = {200, 200};
     icon.raycastTarget = false;
-    if (built) {
-        icon.sprite = GameRegistry::Current().Icono(juego);
-        // Room for two lines: long names wrap rather than shrink.
-        ui::MakeLabel(card.object.transform(), "Title", {0, -108}, {232, 92}, TituloJuego(juego), 30, palette::kInk, true);
-        card.button.AddListener([menu, juego] { menu->ClickJuego(static_cast<int>(juego)); });
-        return;
-    }
-    icon.sprite = PlannedGameIcon(juego);
-    icon.color = Color(1, 1, 1, 0.35f);
-    ui::MakeLabel(card.object.transform(), "Title", {0, -108}, {232, 92}, "menu_proximamente", 30, palette::kInkDim, true);
-    card.button.interactable = false;
+    icon.sprite = GameRegistry::Current().Icono(juego);
+    // Room for two lines: long names wrap rather than shrink.
+    ui::MakeLabel(card.object.transform(), "Title", {0, -108}, {232, 92}, TituloJuego(juego), 30, palette::kInk, true);
+    card.button.AddListener([menu, juego] { menu->ClickJuego(static_cast<int>(juego)); });
 }
 
 engine::GameObject& BuildGameList(engine::Transform& root, engine::Ref<Ctrl_Menu> menu) {
     engine::GameObject& screen = ui::MakeNode(root, "PantallaJuegos", {1080, 0});
     engine::Transform& t = screen.transform();
     ui::MakeLabel(t, "Title", {540, 1800}, {960, 110}, "menu_elige_juego", 72, palette::kInk, true);
-    for (std::size_t i = 0; i < kListaJuegos.size(); ++i) {
+    // In the list's order; a game this build does not register has no card.
+    std::size_t i = 0;
+    for (Juego juego : kListaJuegos) {
+        const GameRecord* game = GameRegistry::Current().Find(juego);
+        if (!game) continue;
         const vec2 at{150 + 260 * static_cast<float>(i % 4), 1560 - 330 * static_cast<float>(i / 4)};
-        BuildGameCard(t, kListaJuegos[i], at, menu);
+        BuildGameCard(t, *game, at, menu);
+        ++i;
     }
     auto back = ui::MakeButton(t, "BtnBack", {540, 150}, {520, 140}, palette::kNeutral, "menu_volver", 50);
     back.button.AddListener([menu] { menu->ClickTodosJuegos(false); });
@@ -118,14 +116,16 @@ engine::GameObject& BuildModeWindow(engine::Transform& root, Ctrl_Menu& menu) {
     icon.size = {300, 300};
     icon.preserveAspect = true;
     menu.imgJuegoAct = icon;
-    menu.txtNombreJuegoAct = ui::MakeText(single.transform(), "GameName", {0, 100}, {800, 110}, "", 72, palette::kInk, true);
+    menu.txtNombreJuegoAct =
+        ui::MakeText(single.transform(), "GameName", {0, 100}, {800, 110}, "", 72, palette::kInk, true);
     menu.goVsJuegoLibre = single;
 
     engine::GameObject& championship = ui::MakeNode(box, "VsCampeonato", {0, 0});
     auto& trophy = ui::MakeNode(championship.transform(), "Icon", {0, 300}).AddComponent<engine::Image>();
     trophy.size = {300, 300};
     trophy.sprite = MakeChampionshipIcon();
-    ui::MakeLabel(championship.transform(), "Title", {0, 100}, {800, 120}, "modo_campeonato", 60, palette::kAccent, true);
+    ui::MakeLabel(championship.transform(), "Title", {0, 100}, {800, 120}, "modo_campeonato", 60, palette::kAccent,
+                  true);
     menu.goVsCampeonato = championship;
 
     ui::MakeLabel(box, "Question", {0, -30}, {800, 80}, "modo_elige", 46, palette::kInkDim);
@@ -240,7 +240,8 @@ void AnimateScreens(engine::GameObject& canvas, engine::GameObject& start, engin
     rest->LocalPosition(list, {{0, {1080, 0, 0}}});
 
     auto& animator = canvas.AddComponent<engine::Animator>();
-    animator.AddParameter("juegos", engine::ParameterType::Trigger).AddParameter("menu", engine::ParameterType::Trigger);
+    animator.AddParameter("juegos", engine::ParameterType::Trigger)
+        .AddParameter("menu", engine::ParameterType::Trigger);
     animator.AddState("Inicio", rest).AddState("Juegos", toList).AddState("Menu", toStart);
     animator.AddAnyStateTransition("Juegos", {{"juegos"}});
     animator.AddAnyStateTransition("Menu", {{"menu"}});

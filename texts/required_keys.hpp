@@ -12,7 +12,7 @@ inline constexpr auto kRequiredTextKeys = std::to_array<std::string_view>({
     "Sin nombre",
     // Menu.
     "menu_todos_juegos", "menu_campeonato", "menu_ajustes", "menu_valorar", "menu_mas_juegos", "menu_elige_juego",
-    "menu_volver", "menu_proximamente", "modo_1_jugador", "modo_2_jugadores", "modo_campeonato", "modo_juego_libre", "modo_elige",
+    "menu_volver", "modo_1_jugador", "modo_2_jugadores", "modo_campeonato", "modo_juego_libre", "modo_elige",
     // More-games page.
     "mas_juegos_titulo", "mas_juegos_texto",
     // Rate prompt.

@@ -1,4 +1,4 @@
-#include "app/game_icons.hpp"
+#include "app/championship_icon.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -15,16 +15,6 @@ using engine::SpritePainter;
 using glm::vec2;
 
 }  // namespace
-
-engine::SpriteRef PlannedGameIcon(Juego juego) {
-    static constexpr struct {
-        Juego juego;
-        void (*paint)(SpritePainter&);
-    } kPlanned[] = {};
-    for (const auto& planned : kPlanned)
-        if (planned.juego == juego) return engine::MakeSprite("icon_planned_" + JuegoName(juego), 1, planned.paint);
-    return nullptr;
-}
 
 engine::SpriteRef MakeChampionshipIcon() {
     return engine::MakeSprite("icon_championship", 1, [](SpritePainter& p) {

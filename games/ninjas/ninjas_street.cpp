@@ -7,6 +7,7 @@
 #include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/shape_geometry.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "games/ninjas/ninjas_actors.hpp"
 #include "games/ninjas/ninjas_layout.hpp"
@@ -32,8 +33,13 @@ struct Casa {
 constexpr std::array<Casa, 5> kCasas{
     {{1.5f, 4.0f, 0b1001}, {1.2f, 4.4f, 0b0110}, {1.8f, 3.95f, 0b1010}, {1.35f, 4.6f, 0b0101}, {2.25f, 4.2f, 0b1100}}};
 constexpr float kHuecoCasas = 0.1f;
-constexpr float kAlero = 0.3f;  // the eaves' depth above the lane
+constexpr float kAlero = 0.3f;       // the eaves' depth above the lane
 constexpr float kBordeCasa = 0.03f;  // a wall's border, across its edge
+constexpr vec2 kTamanoVentana{0.27f, 0.34f};
+constexpr float kEsquinaVentana = 0.04f;
+// Two segments a window corner rather than the three a rounded rectangle this small gets: the same corner
+// to a fifth of a pixel, with a third fewer triangles for the eighty windows.
+constexpr int kSegmentosEsquina = 2;
 
 ShapeRenderer& Rect(engine::Transform& parent, const char* nombre, vec2 centro, vec2 size, engine::Color color,
                     int orden, float esquina = 0) {
@@ -89,7 +95,10 @@ void FilaDeCasas(engine::Transform& casas, float x0) {
                 const bool encendida = (casa.ventanasEncendidas >> bit++) & 1u;
                 engine::Color color = encendida ? look::kVentana : look::kVentanaApagada;
                 if (y < kTecho) color = color.WithAlpha(0.45f);
-                Rect(casas, "Ventana", {centro + lado * ancho, y}, {0.27f, 0.34f}, color, look::kOrdenVentanas, 0.04f);
+                Poligono(casas, "Ventana",
+                         engine::RoundedRectContour(kTamanoVentana, kEsquinaVentana, kSegmentosEsquina), color,
+                         look::kOrdenVentanas)
+                    .offset = {centro + lado * ancho, y};
             }
         }
         x += casa.ancho;

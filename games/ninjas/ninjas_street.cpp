@@ -6,6 +6,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/shape_geometry.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "games/ninjas/ninjas_actors.hpp"
 #include "games/ninjas/ninjas_layout.hpp"
@@ -31,7 +33,13 @@ struct Casa {
 constexpr std::array<Casa, 5> kCasas{
     {{1.5f, 4.0f, 0b1001}, {1.2f, 4.4f, 0b0110}, {1.8f, 3.95f, 0b1010}, {1.35f, 4.6f, 0b0101}, {2.25f, 4.2f, 0b1100}}};
 constexpr float kHuecoCasas = 0.1f;
-constexpr float kAlero = 0.3f;  // the eaves' depth above the lane
+constexpr float kAlero = 0.3f;       // the eaves' depth above the lane
+constexpr float kBordeCasa = 0.03f;  // a wall's border, across its edge
+constexpr vec2 kTamanoVentana{0.27f, 0.34f};
+constexpr float kEsquinaVentana = 0.04f;
+// Two segments a window corner rather than the three a rounded rectangle this small gets: the same corner
+// to a fifth of a pixel, with a third fewer triangles for the eighty windows.
+constexpr int kSegmentosEsquina = 2;
 
 ShapeRenderer& Rect(engine::Transform& parent, const char* nombre, vec2 centro, vec2 size, engine::Color color,
                     int orden, float esquina = 0) {
@@ -47,13 +55,17 @@ ShapeRenderer& Poligono(engine::Transform& parent, const char* nombre, std::vect
     return shape;
 }
 
-void Cielo(engine::Transform& t) {
+// The sky and the moon never change: drawn once into a layer, then copied under the moving houses.
+void Cielo(engine::Transform& calle) {
+    GameObject& fondo = MakeChild(calle, "Cielo");
+    engine::Transform& t = fondo.transform();
     ShapeRenderer& cielo = Rect(t, "Cielo", {0, 0}, {kAnchoPantalla, kAltoCalle}, look::kCieloBajo, look::kOrdenCielo);
     cielo.gradient = true;
     cielo.gradientTop = look::kCieloAlto;
     const vec2 luna{1.6f, 3.05f};
     AddShape(t, "Halo", luna, ShapeKind::Circle, {1.2f, 1.2f}, look::kLunaHalo, look::kOrdenLuna);
     AddShape(t, "Luna", luna, ShapeKind::Circle, {0.62f, 0.62f}, look::kLuna, look::kOrdenLuna);
+    engine::MarkStaticLayer(fondo);
 }
 
 // One texture width of houses, its left edge at x0.
@@ -63,10 +75,11 @@ void FilaDeCasas(engine::Transform& casas, float x0) {
         const float centro = x + casa.ancho / 2;
         const float techo = kSuelo + casa.alto;
         const float ancho = casa.ancho - kHuecoCasas;
-        ShapeRenderer& muro = Rect(casas, "Casa", {centro, (kSuelo + techo) / 2}, {ancho, techo - kSuelo}, look::kCasa,
-                                   look::kOrdenCasas);
-        muro.outlineWidth = 0.03f;
-        muro.outlineColor = look::kCasaBorde;
+        // The wall's border is a larger rectangle behind it rather than an outline: two upright fills
+        // cost next to nothing in software, an outline's strip of triangles does not.
+        const vec2 muro{centro, (kSuelo + techo) / 2}, tamano{ancho, techo - kSuelo};
+        Rect(casas, "BordeCasa", muro, tamano + kBordeCasa, look::kCasaBorde, look::kOrdenCasas);
+        Rect(casas, "Casa", muro, tamano - kBordeCasa, look::kCasa, look::kOrdenCasas);
         const float ala = ancho / 2 + 0.16f;
         Poligono(casas, "Tejado",
                  {{centro - ala, techo},
@@ -82,7 +95,10 @@ void FilaDeCasas(engine::Transform& casas, float x0) {
                 const bool encendida = (casa.ventanasEncendidas >> bit++) & 1u;
                 engine::Color color = encendida ? look::kVentana : look::kVentanaApagada;
                 if (y < kTecho) color = color.WithAlpha(0.45f);
-                Rect(casas, "Ventana", {centro + lado * ancho, y}, {0.27f, 0.34f}, color, look::kOrdenVentanas, 0.04f);
+                Poligono(casas, "Ventana",
+                         engine::RoundedRectContour(kTamanoVentana, kEsquinaVentana, kSegmentosEsquina), color,
+                         look::kOrdenVentanas)
+                    .offset = {centro + lado * ancho, y};
             }
         }
         x += casa.ancho;

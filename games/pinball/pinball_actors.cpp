@@ -247,11 +247,11 @@ Ctrl_PinballBumper& MakePinballCannon(engine::Transform& mesa) {
     auto& hub = Disc(t, "Centro", {0, 0}, ShapeKind::Circle, 0.64f, look::kCannonRim, look::kOrderActor);
     Disc(t, "Boca", {0, 0}, ShapeKind::Ring, 0.64f, look::kCannonBase, look::kOrderActor).ringThickness = 0.06f;
     // The aim: dots along the barrel's line while the cannon holds the ball, so a player sees the shot
-    // coming.
+    // coming. They draw with the shadows, above the still table art (one layer, see BuildPinballTable).
     GameObject& aim = MakeChild(t, "Mira", vec2(0));
     for (int i = 0; i < 5; ++i)
         Disc(aim.transform(), "Punto", {0, 1.45f + 0.45f * static_cast<float>(i)}, ShapeKind::Circle,
-             0.16f - 0.02f * static_cast<float>(i), look::kCannonGlow.WithAlpha(0.7f), look::kOrderMarking);
+             0.16f - 0.02f * static_cast<float>(i), look::kCannonGlow.WithAlpha(0.7f), look::kOrderShadow);
     aim.SetActive(false);
 
     // The picture of a shot coming: while the cannon holds the ball its hub pulses and its aim shows; a

@@ -43,7 +43,7 @@ inline constexpr Color kCannonGlow = Color::Hex(0xffb3d9);
 inline constexpr Color kTrack = Color(0, 0, 0, 0.3f);  // the groove the obstacle slides in
 inline constexpr Color kPost = Color::Hex(0xff7ac8);  // the rubber posts at the outlanes' mouths
 
-// Draw order, back to front.
+// Draw order, back to front. Up to kOrderBlock it is the still table art, drawn once into a layer.
 inline constexpr int kOrderRail = 0;
 inline constexpr int kOrderSurface = 1;
 inline constexpr int kOrderPocket = 2;

@@ -10,6 +10,7 @@
 #include "engine/physics2d/circle_collider_2d.hpp"
 #include "engine/physics2d/edge_collider_2d.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/render/renderer.hpp"
 #include "frame/palette.hpp"
 #include "games/pinball/pinball_look.hpp"
 #include "games/pinball/pinball_symbols.hpp"
@@ -228,6 +229,8 @@ PinballTable BuildPinballTable(engine::Scene& scene) {
     GameObject& porteria2 = GoalEnd(m, 2, -1);
     GameObject& saque1 = ServePoint(m, 1, 1);
     GameObject& saque2 = ServePoint(m, 2, -1);
+    // The table art never moves or changes: drawn once into a layer, then copied under the pieces.
+    engine::MarkStaticLayer(mesa);
     return {mesa, centro, porteria1, porteria2, saque1, saque2};
 }
 

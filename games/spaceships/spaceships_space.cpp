@@ -7,6 +7,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "games/spaceships/spaceships_layout.hpp"
 #include "games/spaceships/spaceships_look.hpp"
@@ -84,6 +85,7 @@ void Portal(engine::Transform& salida) {
     AddShape(salida, "AroInterior", vec2(0, 0), ShapeKind::Ring, {1.08f, 1.08f}, look::kPortalBrillo.WithAlpha(0.7f),
              look::kOrdenPortal)
         .ringThickness = 0.04f;
+    engine::MarkStaticLayer(salida.gameObject());  // still: drawn once into a layer; the sparks below turn
     GameObject& giro = MakeChild(salida, "Giro");
     for (int i = 0; i < 3; ++i) {
         GameObject& brazo = MakeChild(giro.transform(), "Brazo" + std::to_string(i));
@@ -112,6 +114,8 @@ NavesEspacio BuildNavesEspacio(engine::Scene& scene) {
     Estrellas(m);
     GameObject& centro = MakeChild(m, "Centro");
     LineaCentral(centro.transform());
+    // The sky and the centre line never change: drawn once into a layer, then copied under the pieces.
+    engine::MarkStaticLayer(mundo);
     GameObject& salida = MakeChild(m, "PosAsteroides");
     Portal(salida.transform());
     GameObject& efectos = MakeChild(m, "Efectos3D");

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "engine/ui/text.hpp"
 #include "frame/ui_kit.hpp"
 #include "games/duel/ctrl_duelo_cruces.hpp"
@@ -30,6 +31,16 @@ using namespace look;
 // In Solo the top half's texts turn back upright for the human, inside the turned half.
 void LegibleParaElHumano(GameObject& object, bool arriba) {
     if (arriba && SoloMatch()) ui::FaceTop(object);
+}
+
+// A picture that is shown still most of the time: copied from one texture of its sprite while it stands
+// upright on the screen, which a software screen does far quicker than drawing its shapes (see RawImage).
+engine::RawImage& Copia(Transform& parent, const std::string& name, vec2 at, vec2 size, engine::SpriteRef sprite) {
+    auto& copia = ui::MakeNode(parent, name, at).AddComponent<engine::RawImage>();
+    copia.size = size;
+    copia.texture = std::move(sprite);
+    copia.raycastTarget = false;
+    return copia;
 }
 
 // The muzzle flash, its smoke, and the bullet's streak as far as the centre line.
@@ -67,7 +78,7 @@ GameObject& Mareo(Transform& cuerpo, vec2 cabeza) {
 Ctrl_DueloTirador& Tirador(Transform& mitad, Ctrl_GameDuel& game, int numJugador, const Colores& colores) {
     GameObject& objeto = ui::MakeNode(mitad, "Tirador", kPosTirador);
     Transform& t = objeto.transform();
-    ui::MakePicture(t, "Sombra", {0, -18}, {350, 175}, SombraSprite());
+    Copia(t, "Sombra", {0, -18}, {350, 175}, SombraSprite());
     GameObject& cuerpo = ui::MakeNode(t, "Cuerpo", {0, 0});
     Transform& c = cuerpo.transform();
     GameObject& brazo = ui::MakeNode(c, "Brazo", {118, 6});
@@ -75,11 +86,11 @@ Ctrl_DueloTirador& Tirador(Transform& mitad, Ctrl_GameDuel& game, int numJugador
     GameObject& fogonazo = Fogonazo(brazo.transform());
     GameObject& mano = ui::MakeNode(c, "Mano", {-128, 4});
     ui::MakePicture(mano.transform(), "Imagen", {0, -30}, {62, 124}, ManoSprite(colores));
-    ui::MakePicture(c, "Poncho", {0, 0}, {310, 155}, PonchoSprite(colores));
+    Copia(c, "Poncho", {0, 0}, {310, 155}, PonchoSprite(colores));
     const vec2 cabeza{0, 14};
-    ui::MakePicture(c, "Cabeza", cabeza, {120, 120}, CabezaSprite());
+    Copia(c, "Cabeza", cabeza, {120, 120}, CabezaSprite());
     GameObject& sombrero = ui::MakeNode(c, "Sombrero", cabeza);
-    ui::MakePicture(sombrero.transform(), "Imagen", {0, 0}, {235, 235}, SombreroSprite(colores));
+    Copia(sombrero.transform(), "Imagen", {0, 0}, {235, 235}, SombreroSprite(colores));
     GameObject& mareo = Mareo(c, cabeza);
     GameObject& polvo = Polvo(t);
 
@@ -97,7 +108,7 @@ Ctrl_DueloTirador& Tirador(Transform& mitad, Ctrl_GameDuel& game, int numJugador
 engine::Text& Cartel(Transform& mitad, const std::string& name, bool arriba) {
     GameObject& cartel = ui::MakeNode(mitad, name, kPosCartel);
     LegibleParaElHumano(cartel, arriba);
-    ui::MakePicture(cartel.transform(), "Tabla", {0, 0}, kTamCartel, CartelSprite());
+    Copia(cartel.transform(), "Tabla", {0, 0}, kTamCartel, CartelSprite());
     engine::Text& palabra =
         ui::MakeText(cartel.transform(), "Texto" + name, {0, 4}, kTamTextoCartel, "", kTamLetra, kLetra, true);
     palabra.outlineWidth = 8;
@@ -125,7 +136,7 @@ GameObject& Falta(Transform& mitad, bool arriba) {
 GameObject& Insignia(Transform& mitad, Ctrl_GameDuel& game, Side lado, const Colores& colores, bool arriba) {
     GameObject& insignia = ui::MakeNode(mitad, "Aciertos", kPosInsignia);
     LegibleParaElHumano(insignia, arriba);
-    ui::MakePicture(insignia.transform(), "Estrella", {0, 0}, vec2(kTamInsignia), InsigniaSprite(colores));
+    Copia(insignia.transform(), "Estrella", {0, 0}, vec2(kTamInsignia), InsigniaSprite(colores));
     engine::Text& cuenta = ui::MakeText(insignia.transform(), arriba ? "AciertosArriba" : "AciertosAbajo", {0, 2},
                                         {90, 90}, "0", 84, kLetra, true);
     game.MostrarPuntos(lado, cuenta);
@@ -153,7 +164,7 @@ Ctrl_MarcadorSumo& Bombillas(Transform& mitad, int numBombillas) {
 engine::Animator& Radio(Transform& mitad) {
     GameObject& radio = ui::MakeNode(mitad, "Radio", kPosRadio);
     engine::Image& ondas = ui::MakePicture(radio.transform(), "Ondas", {150, 20}, {110, 110}, OndasSprite());
-    engine::Image& caja = ui::MakePicture(radio.transform(), "Caja", {0, 0}, {160, 128}, RadioSprite());
+    engine::RawImage& caja = Copia(radio.transform(), "Caja", {0, 0}, {160, 128}, RadioSprite());
     return AnimarRadio(radio, caja.gameObject(), ondas);
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "frame/icon_painting.hpp"
 #include "frame/palette.hpp"
 #include "frame/ui_kit.hpp"
@@ -38,9 +38,10 @@ void BuildDuelScene(engine::Scene& scene) {
     // The centre line's marker, in the world at the camera's centre: the halves are told apart by it.
     engine::GameObject& imgCentro = scene.CreateObject("imgCentro");
 
-    auto& calle = ui::MakeNode(hud, "Calle", {540, 960}).AddComponent<engine::Image>();
+    // The street never changes: one texture of it, copied each frame, costs far less than its shapes.
+    auto& calle = ui::MakeNode(hud, "Calle", {540, 960}).AddComponent<engine::RawImage>();
     calle.size = {1080, 1920};
-    calle.sprite = CalleSprite();
+    calle.texture = CalleSprite();
     calle.raycastTarget = false;
     ConstruirMitad(hud, game, 1, imgCentro);
     ConstruirMitad(hud, game, 2, imgCentro);

@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "engine/ui/text.hpp"
 #include "frame/palette.hpp"
 #include "frame/ui_kit.hpp"
@@ -194,7 +195,7 @@ void Ctrl_GameMates::ActualizarTiempo() {
 void Ctrl_GameMates::MostrarPizarras(EstadoPizarra abajo, EstadoPizarra arriba) {
     const EstadoPizarra estados[2] = {abajo, arriba};
     for (std::size_t i = 0; i < lImgsPizarra.size(); ++i)
-        if (engine::Image* pizarra = lImgsPizarra[i].get()) pizarra->sprite = lSprites[static_cast<std::size_t>(estados[i])];
+        if (engine::RawImage* pizarra = lImgsPizarra[i].get()) pizarra->texture = lSprites[static_cast<std::size_t>(estados[i])];
 }
 
 void Ctrl_GameMates::Botones(bool interactuables) {

@@ -40,6 +40,7 @@ class Animator;
 class Button;
 class GameObject;
 class Image;
+class RawImage;
 class Text;
 }  // namespace engine
 
@@ -53,7 +54,7 @@ public:
     // Per player, index 0 is player 1 (the bottom side), index 1 player 2 (the top side).
     std::array<engine::Ref<engine::Text>, 2> lTxtEjercicio;      // the statement, once on each board
     std::array<engine::Ref<engine::Animator>, 2> lAnimEjercicio;  // each with the trigger "ocultar"
-    std::array<engine::Ref<engine::Image>, 2> lImgsPizarra;
+    std::array<engine::Ref<engine::RawImage>, 2> lImgsPizarra;
     std::array<engine::SpriteRef, 4> lSprites;  // by EstadoPizarra
     std::array<engine::Ref<engine::GameObject>, 2> lAciertos, lFallos;  // a point won, a point lost
     std::array<engine::Ref<engine::GameObject>, 2> lPulsados;           // who pressed

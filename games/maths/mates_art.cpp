@@ -106,19 +106,28 @@ engine::SpriteRef MarcaBotonSprite() {
     return sprite;
 }
 
-engine::SpriteRef CuadriculaSprite(float aspect, int cuadros) {
-    return engine::MakeSprite("mates_cuadricula", aspect, [aspect, cuadros](SpritePainter& p) {
-        const float paso = 1.0f / static_cast<float>(cuadros);
-        for (float y = -0.5f + paso; y < 0.5f; y += paso) {
-            const vec2 line[2] = {{-aspect / 2, y}, {aspect / 2, y}};
-            p.Line(line, 0.003f, look::kCuadricula);
-        }
-        for (float x = paso / 2; x < aspect / 2; x += paso)
-            for (const float sx : {-x, x}) {
-                const vec2 line[2] = {{sx, -0.5f}, {sx, 0.5f}};
-                p.Line(line, 0.003f, look::kCuadricula);
+engine::SpriteRef FondoSprite() {
+    // Painter units are the screen's height; a half is `mitad` x 0.5, its centre at y = -0.25 or 0.25, and
+    // its grid's lines are measured in half heights.
+    constexpr float mitad = 1080.0f / look::kCentroY;
+    constexpr float paso = 1.0f / 16;
+    static const engine::SpriteRef sprite = engine::MakeSprite("mates_fondo", mitad / 2, [](SpritePainter& p) {
+        for (const bool arriba : {false, true}) {
+            const float centro = arriba ? 0.25f : -0.25f;
+            const auto en = [centro](float x, float y) { return vec2(x / 2, centro + y / 2); };
+            p.Rect({0, centro}, {mitad / 2, 0.5f}, arriba ? look::kMitadArriba : look::kMitadAbajo);
+            for (float y = -0.5f + paso; y < 0.5f; y += paso) {
+                const vec2 line[2] = {en(-mitad / 2, y), en(mitad / 2, y)};
+                p.Line(line, 0.0015f, look::kCuadricula);
             }
+            for (float x = paso / 2; x < mitad / 2; x += paso)
+                for (const float sx : {-x, x}) {
+                    const vec2 line[2] = {en(sx, -0.5f), en(sx, 0.5f)};
+                    p.Line(line, 0.0015f, look::kCuadricula);
+                }
+        }
     });
+    return sprite;
 }
 
 }  // namespace duo::mates

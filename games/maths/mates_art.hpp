@@ -16,7 +16,8 @@ engine::SpriteRef FalsoSprite();
 engine::SpriteRef EstrellaSprite();
 // The tick on the buttons, in chalk white.
 engine::SpriteRef MarcaBotonSprite();
-// A faint squared grid, one square every `cuadros`-th of the height, over a half of `aspect` x 1.
-engine::SpriteRef CuadriculaSprite(float aspect, int cuadros);
+// The table under everything, 1080 x 1920: each half in its colour under a faint squared grid, sixteen
+// squares high.
+engine::SpriteRef FondoSprite();
 
 }  // namespace duo::mates

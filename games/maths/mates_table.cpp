@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "engine/ui/text.hpp"
 #include "frame/palette.hpp"
 #include "frame/ui_kit.hpp"
@@ -108,15 +109,12 @@ engine::Animator& AnimarEjercicio(engine::Text& text) {
     return animator;
 }
 
+// The table never changes: one opaque texture of it, copied each frame, costs far less than its shapes.
 void Fondo(Transform& hud) {
-    const vec2 mitad{1080, look::kCentroY};
-    const engine::SpriteRef cuadricula = CuadriculaSprite(mitad.x / mitad.y, 16);
-    for (const bool arriba : {false, true}) {
-        const vec2 at{540, arriba ? look::kCentroY * 1.5f : look::kCentroY * 0.5f};
-        const std::string lado = arriba ? "Arriba" : "Abajo";
-        Panel(hud, "Mitad" + lado, at, mitad, arriba ? look::kMitadArriba : look::kMitadAbajo, 0);
-        ui::MakePicture(hud, "Cuadricula" + lado, at, mitad, cuadricula);
-    }
+    auto& fondo = ui::MakeNode(hud, "Fondo", {540, look::kCentroY}).AddComponent<engine::RawImage>();
+    fondo.size = {1080, 2 * look::kCentroY};
+    fondo.texture = FondoSprite();
+    fondo.raycastTarget = false;
 }
 
 // The side's points as a number and a row of pips, with the markers of a point won and lost beside them.
@@ -144,8 +142,12 @@ void Marcador(Transform& hud, const Lado& lado, Ctrl_GameMates& game) {
 }
 
 void Pizarra(Transform& hud, const Lado& lado, Ctrl_GameMates& game) {
-    engine::Image& pizarra = ui::MakePicture(hud, "Pizarra" + lado.nombre, lado.En(0, look::kDistPizarra),
-                                             look::kTamPizarra, PizarraSprite(EstadoPizarra::Neutral));
+    // Copied from a texture of its picture while upright, as it is but for the top board of two players.
+    auto& pizarra =
+        ui::MakeNode(hud, "Pizarra" + lado.nombre, lado.En(0, look::kDistPizarra)).AddComponent<engine::RawImage>();
+    pizarra.size = look::kTamPizarra;
+    pizarra.texture = PizarraSprite(EstadoPizarra::Neutral);
+    pizarra.raycastTarget = false;
     lado.Orientar(pizarra.gameObject());
     engine::Text& texto = ui::MakeText(pizarra.transform(), "Ejercicio" + lado.nombre, {0, 4}, {880, 400}, "",
                                        look::kFuenteEjercicio, look::kTiza, true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "games/maths/ctrl_game_mates.hpp"
 #include "games/maths/mates_scene.hpp"
 #include "tests/match_rig.hpp"
@@ -33,7 +34,7 @@ public:
     }
     // The board's picture: which of the four states player iJugador's board shows.
     EstadoPizarra Pizarra(int iJugador) {
-        const engine::SpriteRef& shown = game().lImgsPizarra[static_cast<std::size_t>(iJugador - 1)]->sprite;
+        const engine::SpriteRef& shown = game().lImgsPizarra[static_cast<std::size_t>(iJugador - 1)]->texture;
         for (int i = 0; i < 4; ++i)
             if (game().lSprites[static_cast<std::size_t>(i)] == shown) return static_cast<EstadoPizarra>(i);
         return EstadoPizarra::Neutral;

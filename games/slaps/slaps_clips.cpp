@@ -27,6 +27,8 @@ struct Pose {
     float escala = 1;
 };
 
+// A faded-out renderer is switched off too: drawn at no alpha it would show nothing, yet cost as much to
+// draw as when seen (a turn's glow covers half the table).
 std::function<void(const float&)> AlfaDe(engine::Renderer& renderer) {
     engine::Ref<engine::Renderer> ref(renderer);
     return [ref](const float& alfa) {
@@ -35,6 +37,7 @@ std::function<void(const float&)> AlfaDe(engine::Renderer& renderer) {
         ref->GetPropertyBlock(block);
         block.SetFloat("_alpha", alfa);
         ref->SetPropertyBlock(block);
+        ref->SetEnabled(alfa > 0);
     };
 }
 

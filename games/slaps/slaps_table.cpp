@@ -65,6 +65,9 @@ Mesa ConstruirMesa(engine::Scene& scene) {
                  ShapeKind::RoundedRect, {0.56f, 0.09f}, kLinea, kOrdenMarcas)
             .cornerRadius = 0.045f;
 
+    // All of the table but the turn's glow never changes: drawn once into a layer, then copied.
+    engine::MarkStaticLayer(mesa);
+
     engine::GameObject& luces = MakeChild(t, "ResplandorTurno");
     ShapeRenderer& arriba = Resplandor(luces.transform(), "Arriba", true);
     ShapeRenderer& abajo = Resplandor(luces.transform(), "Abajo", false);

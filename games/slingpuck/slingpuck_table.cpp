@@ -8,6 +8,7 @@
 #include "engine/physics2d/circle_collider_2d.hpp"
 #include "engine/physics2d/edge_collider_2d.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/renderer.hpp"
 #include "frame/palette.hpp"
 #include "games/slingpuck/slingpuck_look.hpp"
 #include "match/table_parts.hpp"
@@ -53,6 +54,7 @@ void Divider(engine::Transform& centro) {
         shape.cornerRadius = kPostRadius;
         shape.outlineWidth = 0.04f;
         shape.outlineColor = look::kRailEdge;
+        shape.staticLayer = true;
         GameObject& post = MakeChild(centro, side < 0 ? "PosteIzq" : "PosteDer", {postX, 0});
         auto& circle = post.AddComponent<engine::CircleCollider2D>();
         circle.SetRadius(kPostRadius);
@@ -78,6 +80,8 @@ GameObject& GapBurst(engine::Transform& centro, float side) {
 
 }  // namespace
 
+// The table's art never moves or changes: it is drawn once into layers (the floor under the discs'
+// shadows, the divider over them) and copied.
 SlingPuckTable BuildSlingPuckTable(engine::Scene& scene) {
     GameObject& mesa = scene.CreateObject("Mesa");
     engine::Transform& m = mesa.transform();
@@ -88,19 +92,23 @@ SlingPuckTable BuildSlingPuckTable(engine::Scene& scene) {
     rail.cornerRadius = t + 0.1f;
     rail.outlineWidth = 0.05f;
     rail.outlineColor = look::kRailEdge;
+    rail.staticLayer = true;
     auto& walls = MakeChild(m, "Bandas", {0, 0}).AddComponent<engine::EdgeCollider2D>();
     walls.SetPoints({{-w, -l}, {w, -l}, {w, l}, {-w, l}, {-w, -l}});
     walls.SetMaterial(look::kWoodMaterial);
 
     GameObject& rojo = Floor(m, "rojo", -1, look::kSurfaceBottom);
     GameObject& azul = Floor(m, "azul", 1, look::kSurfaceTop);
+    engine::MarkStaticLayer(rojo);
+    engine::MarkStaticLayer(azul);
 
     GameObject& centro = MakeChild(m, "Centro", {0, 0});
     Divider(centro.transform());
     GameObject& pCentral = MakeChild(centro.transform(), "PuntoCentral", {0, 0});
     // The line across the gap that a disc's centre must pass to count for the other side.
     AddShape(centro.transform(), "Linea", {0, 0}, ShapeKind::RoundedRect, {2 * kGapHalfWidth, 0.05f}, look::kMarking,
-             look::kOrderMarking);
+             look::kOrderMarking)
+        .staticLayer = true;
     GameObject* bursts[2] = {&GapBurst(centro.transform(), -1), &GapBurst(centro.transform(), 1)};
     return {mesa, centro, rojo, azul, pCentral, {bursts[0], bursts[1]}};
 }

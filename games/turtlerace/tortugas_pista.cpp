@@ -1,11 +1,14 @@
 #include "games/turtlerace/tortugas_pista.hpp"
 
+#include <cmath>
+#include <numbers>
 #include <random>
 #include <string>
 
 #include "engine/core/game_object.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "games/turtlerace/ctrl_colinas_tortugas.hpp"
+#include "games/turtlerace/ctrl_recorte_tortugas.hpp"
 #include "games/turtlerace/tortugas_figura.hpp"
 #include "games/turtlerace/tortugas_look.hpp"
 #include "match/table_parts.hpp"
@@ -48,7 +51,7 @@ private:
     std::minstd_rand gen_;
 };
 
-void Cielo(Transform& carril, Side side) {
+void PintarCielo(Transform& carril, Side side) {
     const bool abajo = side == Side::Bottom;
     ShapeRenderer& cielo = Forma(carril, "Cielo", {0, 0}, ShapeKind::RoundedRect, look::kTamCarril,
                                  abajo ? look::kCieloAbajoHorizonte : look::kCieloArribaHorizonte, look::kOrdenCielo);
@@ -70,18 +73,42 @@ void Cielo(Transform& carril, Side side) {
               vec2(azar.Entre(3, 6)), look::kLuna.WithAlpha(azar.Entre(0.4f, 0.9f)), look::kOrdenCielo);
 }
 
+// Still, and drawn right after the table: with it, the bottom static layer.
+void Cielo(Transform& carril, Side side) {
+    GameObject& grupo = MakeChild(carril, "Cielo");
+    PintarCielo(grupo.transform(), side);
+    engine::MarkStaticLayer(grupo);
+}
+
+// A hill standing on the horizon: the top half of an ellipse of `size`, its foot a little under the
+// horizon, where the grass hides it (the lower half would be drawn only to be covered).
+void Colina(Transform& colinas, const std::string& name, float x, vec2 size, Color color) {
+    constexpr int kTramosArco = 24;  // off a true ellipse by half a pixel at most, on the largest hill
+    constexpr float kPie = 10;
+    ShapeRenderer& colina = Forma(colinas, name, {x, kHorizonte}, ShapeKind::Polygon, {1, 1}, color, look::kOrdenLejos);
+    for (int i = 0; i <= kTramosArco; ++i) {
+        const float a = std::numbers::pi_v<float> * static_cast<float>(i) / kTramosArco;
+        colina.points.push_back(size / 2.0f * vec2(std::cos(a), std::sin(a)));
+    }
+    colina.points.push_back({-size.x / 2, -kPie});
+    colina.points.push_back({size.x / 2, -kPie});
+}
+
 void Colinas(Transform& carril, GameObject& fondo, unsigned semilla) {
     GameObject& colinas = MakeChild(carril, "Colinas");
     Transform& t = colinas.transform();
     Azar azar(semilla);
-    for (float x = kDesde; x < 2100; x += azar.Entre(220, 320))
-        Forma(t, "ColinaLejos", {x, kHorizonte}, ShapeKind::Circle, {azar.Entre(300, 460), azar.Entre(150, 230)},
-              look::kColinasLejos, look::kOrdenLejos);
-    for (float x = kDesde + 120; x < 2100; x += azar.Entre(260, 380))
-        Forma(t, "Colina", {x, kHorizonte}, ShapeKind::Circle, {azar.Entre(260, 400), azar.Entre(100, 160)},
-              look::kColinas, look::kOrdenLejos);
+    for (float x = kDesde; x < 2100; x += azar.Entre(220, 320)) {
+        const vec2 size{azar.Entre(300, 460), azar.Entre(150, 230)};
+        Colina(t, "ColinaLejos", x, size, look::kColinasLejos);
+    }
+    for (float x = kDesde + 120; x < 2100; x += azar.Entre(260, 380)) {
+        const vec2 size{azar.Entre(260, 400), azar.Entre(100, 160)};
+        Colina(t, "Colina", x, size, look::kColinas);
+    }
     auto& sigue = colinas.AddComponent<Ctrl_ColinasTortugas>();
     sigue.goFondo = fondo;
+    colinas.AddComponent<Ctrl_RecorteTortugas>();
 }
 
 void Suelo(Transform& carril) {
@@ -174,6 +201,7 @@ GameObject& Paisaje(Transform& carril, unsigned semilla) {
         Poste(t, look::kNarizTortuga + look::kRecorrido * static_cast<float>(tramo) / kTramos, tramo);
     Salida(t);
     Meta(t);
+    fondo.AddComponent<Ctrl_RecorteTortugas>();
     return fondo;
 }
 
@@ -186,6 +214,7 @@ void ConstruirPistaTortugas(engine::Scene& scene) {
     Forma(t, "MitadAbajo", {0, -alto / 2}, ShapeKind::RoundedRect, {10.8f, alto}, look::kMitadAbajo, look::kOrdenMesa);
     Forma(t, "MitadArriba", {0, alto / 2}, ShapeKind::RoundedRect, {10.8f, alto}, look::kMitadArriba, look::kOrdenMesa);
     Forma(t, "LineaCentro", {0, 0}, ShapeKind::RoundedRect, {10.8f, 0.04f}, look::kLineaCentro, look::kOrdenMesa);
+    engine::MarkStaticLayer(mesa);
 }
 
 Carril ConstruirCarril(engine::Scene& scene, Side side, bool girado) {

@@ -110,6 +110,13 @@ Ctrl_CreadorPelotas& Lanzador(engine::Transform& m, float lado) {
     return lanzador;
 }
 
+// The pool, its rails, the centre line and the launchers' tubes never move or change: drawn once into a
+// layer, then copied.
+void FondoQuieto(GameObject& mesa) {
+    for (engine::Renderer* renderer : mesa.GetComponentsInChildren<engine::Renderer>(true))
+        if (renderer->sortingOrder <= kOrdenMarca) renderer->staticLayer = true;
+}
+
 }  // namespace
 
 void HiposCapas::Awake() {
@@ -133,6 +140,7 @@ MesaHipos ConstruirMesaHipos(engine::Scene& scene) {
     Ctrl_CreadorPelotas& izquierdo = Lanzador(m, -1);
     Ctrl_CreadorPelotas& derecho = Lanzador(m, 1);
     GameObject& pelotas = MakeChild(m, "Pelotas", vec2(0, 0));
+    FondoQuieto(mesa);
     return {mesa, centro, pelotas, {&izquierdo, &derecho}};
 }
 

@@ -120,6 +120,7 @@ Ctrl_FondoJetpack& Fondo(engine::Transform& carril, const Colores& c, int iJugad
 
     auto& fondo = carril.gameObject().AddComponent<Ctrl_FondoJetpack>();
     fondo.capas = {{estrellas, 0.1f, kAncho}, {lejos, 0.25f, kAncho}, {cerca, 0.5f, kAncho}, {franjas, 1, kPasoFranjas}};
+    fondo.medioAnchoVisto = kMedioAnchoCarril;
     return fondo;
 }
 

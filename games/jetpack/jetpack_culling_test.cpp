@@ -1,9 +1,11 @@
-// The scrolling background switches off the shapes it has scrolled off the lane: a shape switched off by
-// mistake is a hole in the skyline, the stars or the floor's stripes.
+// Shapes switched off while they show nothing, to spare their drawing: the background's shapes scrolled off
+// the lane, and the pilot's flash and glow while clear. One switched off by mistake is a hole in the
+// skyline, the stars or the floor's stripes, or a hit or a coin the pilot does not show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
@@ -29,7 +31,7 @@ bool DibujaEnPantalla(engine::ShapeRenderer& forma, const engine::Camera& camera
     return mayor > 0 && menor < engine::kScreenWidth;
 }
 
-TEST(JetpackFondoTest, WhereverEitherLaneHasScrolledToNoShapeThatReachesTheScreenIsSwitchedOff) {
+TEST(JetpackCullingTest, WhereverEitherLaneHasScrolledToNoShapeThatReachesTheScreenIsSwitchedOff) {
     JetpackRig rig;
     rig.Play(ModoJuego::MultiLocal);
     ASSERT_TRUE(rig.RunUntilRunning());
@@ -51,6 +53,34 @@ TEST(JetpackFondoTest, WhereverEitherLaneHasScrolledToNoShapeThatReachesTheScree
         }
     }
     EXPECT_GT(apagadas, 0) << "the copies beyond the lane's edges are switched off";
+}
+
+// Whether the pilot's shape `nombre` shows: switched on and not wholly clear.
+bool Muestra(JetpackRig& rig, const char* nombre) {
+    engine::Transform* parte = rig.usuario(1).animDibujo->transform().Find(nombre);
+    const auto* forma = parte ? parte->gameObject().GetComponent<engine::ShapeRenderer>() : nullptr;
+    return forma && forma->enabled() && forma->color.a > 0;
+}
+
+TEST(JetpackCullingTest, AHitFlashesThePilotAndACoinMakesItGlowUntilTheirClipsEnd) {
+    JetpackRig rig;
+    rig.Play(ModoJuego::MultiLocal);
+    ASSERT_TRUE(rig.RunUntilRunning());
+    rig.SinObjetos();
+    EXPECT_FALSE(Muestra(rig, "Destello"));
+    EXPECT_FALSE(Muestra(rig, "Brillo"));
+    struct Caso {
+        void (Ctrl_JetpackUsuario::*suceso)();
+        const char* forma;
+    };
+    for (const Caso& caso :
+         {Caso{&Ctrl_JetpackUsuario::QuitarPuntos, "Destello"}, Caso{&Ctrl_JetpackUsuario::AddPunto, "Brillo"}}) {
+        (rig.usuario(1).*caso.suceso)();
+        rig.RunSeconds(0.05);
+        EXPECT_TRUE(Muestra(rig, caso.forma)) << caso.forma << " shows";
+        rig.RunSeconds(0.6);
+        EXPECT_FALSE(Muestra(rig, caso.forma)) << caso.forma << " is gone once its clip ends";
+    }
 }
 
 }  // namespace

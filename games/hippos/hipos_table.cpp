@@ -110,13 +110,6 @@ Ctrl_CreadorPelotas& Lanzador(engine::Transform& m, float lado) {
     return lanzador;
 }
 
-// The pool, its rails, the centre line and the launchers' tubes never move or change: drawn once into a
-// layer, then copied.
-void FondoQuieto(GameObject& mesa) {
-    for (engine::Renderer* renderer : mesa.GetComponentsInChildren<engine::Renderer>(true))
-        if (renderer->sortingOrder <= kOrdenMarca) renderer->staticLayer = true;
-}
-
 }  // namespace
 
 void HiposCapas::Awake() {
@@ -140,7 +133,9 @@ MesaHipos ConstruirMesaHipos(engine::Scene& scene) {
     Ctrl_CreadorPelotas& izquierdo = Lanzador(m, -1);
     Ctrl_CreadorPelotas& derecho = Lanzador(m, 1);
     GameObject& pelotas = MakeChild(m, "Pelotas", vec2(0, 0));
-    FondoQuieto(mesa);
+    // The pool, its rails, the centre line and the launchers' tubes never move or change: drawn once into a
+    // layer, then copied. The hippos and the balls, added under the table later, are not part of it.
+    engine::MarkStaticLayer(mesa);
     return {mesa, centro, pelotas, {&izquierdo, &derecho}};
 }
 

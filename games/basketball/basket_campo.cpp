@@ -280,6 +280,13 @@ void BuildPelota(GameObject& raiz) {
     pelota.goAura = aura;
 }
 
+// The hall behind the balls (wall, board, post, the rim's back half) never moves or changes: drawn once
+// into a layer, then copied.
+void FondoQuieto(GameObject& campo) {
+    for (engine::Renderer* renderer : campo.GetComponentsInChildren<engine::Renderer>(true))
+        if (renderer->sortingOrder <= look::kOrdenAroAtras) renderer->staticLayer = true;
+}
+
 }  // namespace
 
 const engine::PrefabRef& PrefabPelota() {
@@ -313,6 +320,7 @@ CampoConstruido ConstruirCampo(engine::Scene& scene, int iJugador) {
     campo.goPosMin = MakeChild(c, "PosMin", kPosMin);
     campo.goPosMax = MakeChild(c, "PosMax", kPosMax);
     Efectos(c, campo, colores);
+    FondoQuieto(objeto);
     return {campo, MakeChild(c, "ObjetivoCpu", kObjetivoCpu)};
 }
 

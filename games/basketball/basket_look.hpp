@@ -35,7 +35,7 @@ inline constexpr Color kLinea = Color(1, 1, 1, 0.9f);
 inline constexpr Color kLineaFin = Color(1, 1, 1, 0);
 inline constexpr Color kDivisoria = Color::Hex(0x06080e);
 
-// Draw order, back to front.
+// Draw order, back to front. Up to kOrdenAroAtras it is the still hall, drawn once into a layer.
 inline constexpr int kOrdenPared = 0;
 inline constexpr int kOrdenMarca = 1;
 inline constexpr int kOrdenPoste = 2;

@@ -38,6 +38,7 @@ ShapeRenderer& Forma(engine::Transform& padre, const std::string& nombre, vec2 a
     return forma;
 }
 
+// The body never moves or changes: it joins the table's still layer.
 void Cuerpo(engine::Transform& raiz, const PielHipo& piel) {
     GameObject& cuerpo = MakeChild(raiz, "Cuerpo", vec2(0, 0));
     engine::Transform& c = cuerpo.transform();
@@ -48,6 +49,7 @@ void Cuerpo(engine::Transform& raiz, const PielHipo& piel) {
             Forma(c, "Dedo", {x * 2.45f + 0.3f * static_cast<float>(dedo), -0.78f}, ShapeKind::Circle, {0.22f, 0.2f},
                   piel.clara, kOrdenCuerpo);
     }
+    engine::MarkStaticLayer(cuerpo);
 }
 
 // The jaw, under the snout's front: the lower lip, the inside, the tongue and the teeth. Its object is
@@ -85,7 +87,7 @@ struct Cabeza {
 ShapeRenderer& Chapoteo(engine::Transform& raiz) {
     const float centro = kFrenteHocico + kAlcance + kLargoMandibula / 2;
     ShapeRenderer& onda = AddShape(raiz, "Chapoteo", vec2(0, centro), ShapeKind::Ring, {kAnchoBoca + 0.6f, 1.7f},
-                                   kOjo.WithAlpha(0), kOrdenMarca);
+                                   kOjo.WithAlpha(0), kOrdenSombra);
     onda.ringThickness = 0.08f;
     onda.gameObject().SetActive(false);
     return onda;

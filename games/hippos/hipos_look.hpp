@@ -110,13 +110,14 @@ inline constexpr Color kContorno1 = Color::Hex(0x1f8a4c);
 inline constexpr Color kContorno2 = Color::Hex(0xa02590);
 inline constexpr Color kContornoN = Color::Hex(0x0b0c10);
 
-// Draw order, back to front.
+// Draw order, back to front. Up to kOrdenCuerpo it is the still table and the hippos' bodies (which sit
+// behind the end walls, where no ball goes), drawn once into a layer.
 inline constexpr int kOrdenBaranda = 0;
 inline constexpr int kOrdenAgua = 1;
 inline constexpr int kOrdenMarca = 2;
-inline constexpr int kOrdenSombra = 3;
-inline constexpr int kOrdenPelota = 4;
-inline constexpr int kOrdenCuerpo = 5;
+inline constexpr int kOrdenCuerpo = 3;
+inline constexpr int kOrdenSombra = 4;  // the balls' shadows and the ripple a bite leaves
+inline constexpr int kOrdenPelota = 5;
 inline constexpr int kOrdenBoca = 6;
 inline constexpr int kOrdenCabeza = 7;
 

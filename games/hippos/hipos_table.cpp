@@ -133,6 +133,9 @@ MesaHipos ConstruirMesaHipos(engine::Scene& scene) {
     Ctrl_CreadorPelotas& izquierdo = Lanzador(m, -1);
     Ctrl_CreadorPelotas& derecho = Lanzador(m, 1);
     GameObject& pelotas = MakeChild(m, "Pelotas", vec2(0, 0));
+    // The pool, its rails, the centre line and the launchers' tubes never move or change: drawn once into a
+    // layer, then copied. The hippos and the balls, added under the table later, are not part of it.
+    engine::MarkStaticLayer(mesa);
     return {mesa, centro, pelotas, {&izquierdo, &derecho}};
 }
 

@@ -83,7 +83,9 @@ void Pared(engine::Transform& carril, engine::Transform& franjas, const std::str
     GameObject& pared = MakeChild(carril, name, vec2(0, y));
     pared.SetLayer(kCapaPared);
     pared.AddComponent<engine::BoxCollider2D>().SetSize({kAncho + 200, kGrosorPared});
-    Caja(pared.transform(), "Cuerpo", {0, 0}, {kAncho, kGrosorPared}, look::kPared, look::kOrdenParedes);
+    Caja(pared.transform(), "Cuerpo", {0, 0}, {kAncho, kGrosorPared}, look::kPared, look::kOrdenQuieto).staticLayer =
+        true;
+    // The edge stays over the skyline, whose buildings' feet it covers.
     Caja(pared.transform(), "Borde", {0, -lado * (kGrosorPared / 2 - 2)}, {kAncho, 4}, look::kParedBorde,
          look::kOrdenParedes);
     const float alto = kGrosorPared - 10;
@@ -94,9 +96,10 @@ void Pared(engine::Transform& carril, engine::Transform& franjas, const std::str
 }
 
 Ctrl_FondoJetpack& Fondo(engine::Transform& carril, const Colores& c, int iJugador) {
-    auto& cielo = Caja(carril, "Cielo", {0, 0}, {kAncho, 2 * kMedioAltoCarril}, c.cielo, look::kOrdenCielo);
+    auto& cielo = Caja(carril, "Cielo", {0, 0}, {kAncho, 2 * kMedioAltoCarril}, c.cielo, look::kOrdenQuieto);
     cielo.gradient = true;
     cielo.gradientTop = look::kCieloAlto;
+    cielo.staticLayer = true;
     GameObject& estrellas = MakeChild(carril, "Estrellas");
     std::minstd_rand azar(0x5ee1u + static_cast<unsigned>(iJugador));
     std::uniform_real_distribution<float> x(-kMedioAnchoCarril, kMedioAnchoCarril), y(0, kMedioAltoCarril - 20),
@@ -117,6 +120,7 @@ Ctrl_FondoJetpack& Fondo(engine::Transform& carril, const Colores& c, int iJugad
 
     auto& fondo = carril.gameObject().AddComponent<Ctrl_FondoJetpack>();
     fondo.capas = {{estrellas, 0.1f, kAncho}, {lejos, 0.25f, kAncho}, {cerca, 0.5f, kAncho}, {franjas, 1, kPasoFranjas}};
+    fondo.medioAnchoVisto = kMedioAnchoCarril;
     return fondo;
 }
 

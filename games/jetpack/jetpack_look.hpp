@@ -53,8 +53,11 @@ inline constexpr Color kProrroga = palette::kAccent;
 inline constexpr Color kMarcoTiempo = Color::Hex(0x1a1e33);
 inline constexpr Color kPerdida = Color::Hex(0xff5a5f);
 
-// Draw order, back to front.
-inline constexpr int kOrdenCielo = 0;
+// Draw order, back to front. The sky's gradient and the walls' bodies, which never move or change, come
+// first so that they form one still layer, drawn once and copied; nothing drawn later that overlaps them
+// was drawn under them before (the walls' edges, over the buildings' feet, stay with the stripes).
+inline constexpr int kOrdenQuieto = -1;
+inline constexpr int kOrdenCielo = 0;  // the stars
 inline constexpr int kOrdenLejano = 1;
 inline constexpr int kOrdenEdificios = 2;
 inline constexpr int kOrdenParedes = 3;

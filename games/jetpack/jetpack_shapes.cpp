@@ -27,7 +27,11 @@ engine::ShapeRenderer& Caja(engine::Transform& parent, const std::string& name, 
 std::function<void(const float&)> Alfa(engine::ShapeRenderer& shape, float escala) {
     engine::Ref<engine::ShapeRenderer> ref(shape);
     return [ref, escala](const float& a) {
-        if (ref) ref->color.a = a * escala;
+        if (!ref) return;
+        ref->color.a = a * escala;
+        // Wholly clear, it shows nothing yet costs its every pixel: off until it shows again.
+        const bool borde = ref->outlineWidth > 0 && ref->outlineColor.a > 0;
+        ref->SetEnabled(ref->color.a > 0 || borde || (ref->gradient && ref->gradientTop.a > 0));
     };
 }
 

@@ -21,7 +21,8 @@ engine::ShapeRenderer& Poligono(engine::Transform& parent, const std::string& na
                                 engine::Color color, int order);
 engine::ShapeRenderer& Caja(engine::Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                             engine::Color color, int order, float corner = 0);
-// Sets the shape's opacity to the value times `escala`; harmless once the shape is gone.
+// Sets the shape's opacity to the value times `escala`, switching it off while it is wholly clear;
+// harmless once the shape is gone.
 std::function<void(const float&)> Alfa(engine::ShapeRenderer& shape, float escala = 1);
 // One layer of an effect: particles on a child of `raiz`, drawn over the lane objects and the characters.
 engine::ParticleSystem& CapaParticulas(engine::Transform& raiz, const std::string& nombre);

@@ -22,7 +22,8 @@ namespace duo {
 template <class Controller>
 class MatchBench {
 public:
-    explicit MatchBench(const GameRecord& record, ModoJuego modo = ModoJuego::Solo) : juego_(record.juego), modo_(modo) {
+    explicit MatchBench(const GameRecord& record, ModoJuego modo = ModoJuego::Solo, unsigned seed = 1)
+        : juego_(record.juego), modo_(modo), rig_(Seeded(seed)) {
         rig_.engine().Service<engine::LaunchOptions>().analyticsUnavailable = true;
         rig_.engine().Service<engine::UIEventSystem>();
         rig_.settings().SetInt(std::string(record.titulo), 1);
@@ -53,15 +54,21 @@ public:
     }
     void Frame() { rig_.RunFrames(1); }
     engine::testing::TestRig& rig() { return rig_; }
-
-    int matches = 0;  // played to their end
-
-private:
+    // Loads a fresh match of the game, as the menu does.
     void Load() {
         GameManager::Instance->juegoAct = juego_;
         GameManager::Instance->modoJuegoAct = modo_;
         GameManager::Instance->CargarJuegoAct();
         rig_.RunFrames(2);
+    }
+
+    int matches = 0;  // played to their end
+
+private:
+    static engine::testing::TestRigOptions Seeded(unsigned seed) {
+        engine::testing::TestRigOptions options;
+        options.seed = seed;
+        return options;
     }
 
     Juego juego_;

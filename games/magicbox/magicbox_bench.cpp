@@ -1,25 +1,22 @@
 // Magic box: the CPU solver's turns over 1,000 random layouts, and a headless frame of a running match
 // against the computer.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
-#include <benchmark/benchmark.h>
-
-#include "app/frame_scenes.hpp"
-#include "frame/game_manager.hpp"
+#include "bench/match_bench.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/render_target.hpp"
 #include "engine/testing/test_rig.hpp"
-#include "engine/ui/event_system.hpp"
 #include "games/magicbox/ctrl_game_magic.hpp"
 #include "games/magicbox/magic_board.hpp"
 #include "games/magicbox/magicbox_pools.hpp"
 #include "games/magicbox/magicbox_scene.hpp"
 #include "games/magicbox/magicbox_solver.hpp"
-#include "frame/game_registry.hpp"
 
 namespace {
 
@@ -81,39 +78,25 @@ BENCHMARK(BM_SolverTurn)->Unit(benchmark::kMillisecond);
 // playing, restarted whenever it has ended so that every frame measured is one of a running match.
 class SoloMatch {
 public:
-    explicit SoloMatch(bool rendered, unsigned seed = 1) : rig_(Semilla(seed)) {
-        if (rendered) engine::InstallRenderer(rig_.engine(), engine::RenderTarget::CreateSoftware(540, 960));
-        rig_.engine().Service<engine::UIEventSystem>();
-        rig_.settings().SetInt(std::string(duo::MagicBoxRecord().titulo), 1);
-        rig_.RegisterScene(duo::kSplashScene, duo::BuildSplashScene);
-        rig_.RegisterScene(duo::kMenuScene, duo::BuildMenuScene);
-        rig_.engine().Service<duo::GameRegistry>().Register(duo::MagicBoxRecord());
-        rig_.LoadScene(duo::kSplashScene);
+    explicit SoloMatch(bool rendered, unsigned seed = 1) : bench_(duo::MagicBoxRecord(), duo::ModoJuego::Solo, seed) {
+        if (rendered) engine::InstallRenderer(rig().engine(), engine::RenderTarget::CreateSoftware(540, 960));
         Restart();
     }
 
-    void Frame() { rig_.engine().Frame(1.0 / 30.0); }
+    void Frame() { rig().engine().Frame(1.0 / 30.0); }
     // Game seconds since the match's scene was loaded.
-    double Seconds() { return rig_.engine().clock().time - cargada_; }
-    bool Over() { return Match() && Match()->terminado(); }
+    double Seconds() { return rig().engine().clock().time - cargada_; }
+    bool Over() { return bench_.game() && bench_.game()->terminado(); }
 
     void Restart() {
-        duo::GameManager::Instance->juegoAct = duo::Juego::MagicBox;
-        duo::GameManager::Instance->modoJuegoAct = duo::ModoJuego::Solo;
-        duo::GameManager::Instance->CargarJuegoAct();
-        rig_.RunFrames(2);
-        cargada_ = rig_.engine().clock().time;
-        rig_.RunSeconds(5);  // countdown, the computer's first second, a few of its turns
+        bench_.Load();
+        cargada_ = rig().engine().clock().time;
+        rig().RunSeconds(5);  // countdown, the computer's first second, a few of its turns
     }
 
 private:
-    static engine::testing::TestRigOptions Semilla(unsigned seed) {
-        engine::testing::TestRigOptions options;
-        options.seed = seed;
-        return options;
-    }
-    duo::Ctrl_GameMagic* Match() { return rig_.engine().FindComponent<duo::Ctrl_GameMagic>(); }
-    engine::testing::TestRig rig_;
+    engine::testing::TestRig& rig() { return bench_.rig(); }
+    duo::MatchBench<duo::Ctrl_GameMagic> bench_;
     double cargada_ = 0;
 };
 

@@ -234,6 +234,14 @@ TEST_F(StaticLayerTest, LooksAsDrawnInPlaceWhileTheRestMoves) {
     }
 }
 
+TEST_F(StaticLayerTest, MarkingATableUpToAnOrderLeavesThePiecesAboveItLive) {
+    GameObject& table = GameObject::Create("table");
+    for (ShapeRenderer* shape : {floor, ring, disc, frame}) shape->transform().SetParent(&table.transform());
+    MarkStaticLayer(table, 1);
+    EXPECT_TRUE(floor->staticLayer && ring->staticLayer);
+    EXPECT_FALSE(disc->staticLayer || frame->staticLayer);
+}
+
 TEST_F(StaticLayerTest, IsDrawnAgainWhenWhatItShowsChanges) {
     ASSERT_NE(system, nullptr);
     SetStatic(true);

@@ -40,8 +40,9 @@ void Renderer::AddToLayerKey(LayerKey& key) const {
     key.Add(Shade(Color::White(), 0));
 }
 
-void MarkStaticLayer(GameObject& root) {
-    for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(true)) renderer->staticLayer = true;
+void MarkStaticLayer(GameObject& root, int upToOrder) {
+    for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(true))
+        if (renderer->sortingOrder <= upToOrder) renderer->staticLayer = true;
 }
 
 float Renderer::ViewDepth(const Camera& camera) const { return camera.WorldToScreenPoint(transform().position()).z; }

@@ -7,6 +7,7 @@
 // material's), plus the emission ("_EmissionMap", else the material's); alpha is multiplied by "_alpha"
 // (block, else material).
 #include <cstdint>
+#include <limits>
 
 #include <glm/glm.hpp>
 
@@ -74,7 +75,8 @@ private:
     std::size_t registrySlot_ = 0;  // its place in the registry while enabled
 };
 
-// Marks every renderer under `root` (itself included) as part of the still background.
-void MarkStaticLayer(GameObject& root);
+// Marks every renderer under `root` (itself included) as part of the still background; with
+// `upToOrder`, only those drawn at that sorting order or below (the art under a table's moving pieces).
+void MarkStaticLayer(GameObject& root, int upToOrder = std::numeric_limits<int>::max());
 
 }  // namespace engine

@@ -282,10 +282,7 @@ void BuildPelota(GameObject& raiz) {
 
 // The hall behind the balls (wall, board, post, the rim's back half) never moves or changes: drawn once
 // into a layer, then copied.
-void FondoQuieto(GameObject& campo) {
-    for (engine::Renderer* renderer : campo.GetComponentsInChildren<engine::Renderer>(true))
-        if (renderer->sortingOrder <= look::kOrdenAroAtras) renderer->staticLayer = true;
-}
+void FondoQuieto(GameObject& campo) { engine::MarkStaticLayer(campo, look::kOrdenAroAtras); }
 
 }  // namespace
 

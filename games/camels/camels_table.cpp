@@ -231,10 +231,7 @@ void BarraMovil(engine::Transform& campo, MatchController& game) {
 }
 
 // The table art under the pieces never moves or changes: drawn once into a layer, then copied.
-void FondoQuieto(GameObject& raiz) {
-    for (engine::Renderer* renderer : raiz.GetComponentsInChildren<engine::Renderer>(true))
-        if (renderer->sortingOrder <= look::kOrdenHueco) renderer->staticLayer = true;
-}
+void FondoQuieto(GameObject& raiz) { engine::MarkStaticLayer(raiz, look::kOrdenHueco); }
 
 }  // namespace
 

@@ -25,6 +25,10 @@ struct Color {
         t = std::clamp(t, 0.0f, 1.0f);
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
+    // A component as a byte (0 to 255), rounded, as pixels store it.
+    static constexpr std::uint8_t ToByte(float component) {
+        return static_cast<std::uint8_t>(std::clamp(component, 0.0f, 1.0f) * 255.0f + 0.5f);
+    }
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/platform/settings_store.hpp"
 #include "engine/render/letterbox.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/sdl_render_target.hpp"
 
 namespace engine {
 namespace {
@@ -132,7 +133,7 @@ WindowRunner::~WindowRunner() {
 
 void WindowRunner::Attach(Engine& engine) {
     engine_ = &engine;
-    InstallRenderer(engine, std::make_unique<RenderTarget>(renderer_));
+    InstallRenderer(engine, std::make_unique<SdlRenderTarget>(renderer_));
 }
 
 InputSystem& WindowRunner::input() { return engine_->Service<InputSystem>(); }

@@ -32,6 +32,26 @@ std::uint32_t BlendOver(std::uint32_t dst, std::uint32_t src, unsigned a) {
     return rb | (ga << 8);
 }
 
+// One colour with alpha `a` over a run of pixels: the source's part of each lane is the same for all.
+void BlendRun(std::uint32_t* pixels, int count, std::uint32_t src, unsigned a) {
+    const unsigned rest = 255 - a;
+    const std::uint32_t s = src | 0xff000000u;
+    const std::uint32_t rb = (s & kLanes) * a, ga = ((s >> 8) & kLanes) * a;
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t d = pixels[i];
+        pixels[i] = Div255Lanes(rb + (d & kLanes) * rest) | (Div255Lanes(ga + ((d >> 8) & kLanes) * rest) << 8);
+    }
+}
+
+// BlendOver without the shortcuts, for runs whose alpha changes unpredictably from pixel to pixel (the
+// arithmetic is exact at 0 and 255 as well).
+std::uint32_t BlendAlways(std::uint32_t dst, std::uint32_t src, unsigned a) {
+    const unsigned rest = 255 - a;
+    const std::uint32_t s = src | 0xff000000u;
+    return Div255Lanes((s & kLanes) * a + (dst & kLanes) * rest) |
+           (Div255Lanes(((s >> 8) & kLanes) * a + ((dst >> 8) & kLanes) * rest) << 8);
+}
+
 std::uint32_t Modulate(std::uint32_t p, std::uint32_t tint) {
     return PackPixel(Mul255(p & 255, tint & 255), Mul255((p >> 8) & 255, (tint >> 8) & 255),
                      Mul255((p >> 16) & 255, (tint >> 16) & 255), Mul255(p >> 24, tint >> 24));
@@ -100,7 +120,7 @@ void Raster::FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, std::uint32_t co
             std::fill(row + x0, row + x1, color);
             continue;
         }
-        for (int x = x0; x < x1; ++x) row[x] = BlendOver(row[x], color, alpha);
+        BlendRun(row + x0, x1 - x0, color, alpha);
     }
 }
 
@@ -126,6 +146,31 @@ void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b, const Ra
     const std::uint32_t flat = PackPixel(Channel(c0.r), Channel(c0.g), Channel(c0.b), Channel(c0.a));
     if (!texture && flatColor && (flat >> 24) == 0) return;
 
+    // Down the long edge p0-p2 on one side, p0-p1 then p1-p2 on the other, handing each row's span to
+    // `span`. Each edge is stepped row by row from its own first row (or the clip's), so every triangle
+    // sharing it finds the very same crossings.
+    const auto fillRows = [&](auto&& span) {
+        const float slopeLong = Slope(p0, p2);
+        float xLong = EdgeX(p0, slopeLong, static_cast<float>(rowFirst) + 0.5f);
+        const auto walk = [&](int from, int to, glm::vec2 top, float slope) {
+            float xShort = EdgeX(top, slope, static_cast<float>(from) + 0.5f);
+            for (int y = from; y < to; ++y, xLong += slopeLong, xShort += slope) {
+                const int x0 = FirstCentre(std::min(xLong, xShort), clip_.x, right);
+                const int x1 = FirstCentre(std::max(xLong, xShort), clip_.x, right);
+                if (x0 < x1) span(Row(y), x0, x1, static_cast<float>(y) + 0.5f);
+            }
+        };
+        walk(rowFirst, rowMiddle, p0, Slope(p0, p1));
+        walk(rowMiddle, rowEnd, p1, Slope(p1, p2));
+    };
+    if (!texture && flatColor) {  // most triangles: a fill, or one blend for the whole span
+        if ((flat >> 24) == 255)
+            fillRows([flat](std::uint32_t* row, int x0, int x1, float) { std::fill(row + x0, row + x1, flat); });
+        else
+            fillRows([flat](std::uint32_t* row, int x0, int x1, float) { BlendRun(row + x0, x1 - x0, flat, flat >> 24); });
+        return;
+    }
+
     // Each attribute is a plane over the triangle: its value at p0 and its change per pixel across and down.
     const float inverse = 1.0f / area;
     const auto across = [&](auto f0, auto f1, auto f2) { return ((f1 - f0) * e2.y - (f2 - f0) * e1.y) * inverse; };
@@ -136,14 +181,7 @@ void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b, const Ra
     const glm::vec2 texelAcross = across(t0, t1, t2), texelDown = down(t0, t1, t2);
     const bool untinted = flatColor && flat == 0xffffffffu;
 
-    const auto span = [&](std::uint32_t* row, int x0, int x1, float centreY) {
-        if (!texture && flatColor) {
-            if ((flat >> 24) == 255)
-                std::fill(row + x0, row + x1, flat);
-            else
-                for (int x = x0; x < x1; ++x) row[x] = BlendOver(row[x], flat, flat >> 24);
-            return;
-        }
+    fillRows([&](std::uint32_t* row, int x0, int x1, float centreY) {
         const int count = x1 - x0;
         const glm::vec2 offset(static_cast<float>(x0) + 0.5f - p0.x, centreY - p0.y);
         const glm::vec4 color = c0 + colorAcross * offset.x + colorDown * offset.y + 0.5f;  // rounded
@@ -157,30 +195,34 @@ void Raster::FillTriangle(const RasterVertex& a, const RasterVertex& b, const Ra
         }
         const glm::vec2 texel = t0 + texelAcross * offset.x + texelDown * offset.y;
         auto [at, atStep] = FixedRamp(texel, texel + texelAcross * static_cast<float>(count - 1), count, texels - kTexelMargin);
-        for (int x = x0; x < x1; ++x, channel += channelStep, at += atStep) {
-            const std::uint32_t sample = texture->pixels_[static_cast<std::size_t>(at.y >> 16) * static_cast<std::size_t>(texture->width_) +
-                                                          static_cast<std::size_t>(at.x >> 16)];
-            if ((sample >> 24) == 0) continue;  // most of a text's texels: nothing to blend
+        // Locals, so that the writes to the row (which might alias them) do not reload them every pixel.
+        const std::uint32_t* source = texture->pixels_.data();
+        const std::size_t stride = static_cast<std::size_t>(texture->width_);
+        int texelX = at.x, texelY = at.y;
+        const auto sampleAndStep = [&] {
+            const std::uint32_t sample = source[static_cast<std::size_t>(texelY >> 16) * stride + static_cast<std::size_t>(texelX >> 16)];
+            texelX += atStep.x, texelY += atStep.y;
+            return sample;
+        };
+        // Text is white with an alpha: tinted, it is the tint's colour with the product of the alphas.
+        const auto tinted = [](std::uint32_t sample, std::uint32_t tint) {
+            return (sample & 0x00ffffffu) == 0x00ffffffu ? (tint & 0x00ffffffu) | (Mul255(sample >> 24, tint >> 24) << 24)
+                                                          : Modulate(sample, tint);
+        };
+        if (flatColor) {
+            for (int x = x0; x < x1; ++x) {
+                const std::uint32_t sample = sampleAndStep();
+                const std::uint32_t pixel = untinted ? sample : tinted(sample, flat);
+                row[x] = BlendAlways(row[x], pixel, pixel >> 24);
+            }
+            return;
+        }
+        for (int x = x0; x < x1; ++x, channel += channelStep) {
             const glm::uvec4 tint(channel >> 16);
-            const std::uint32_t pixel = untinted ? sample : Modulate(sample, PackPixel(tint.r, tint.g, tint.b, tint.a));
-            row[x] = BlendOver(row[x], pixel, pixel >> 24);
+            const std::uint32_t pixel = tinted(sampleAndStep(), PackPixel(tint.r, tint.g, tint.b, tint.a));
+            row[x] = BlendAlways(row[x], pixel, pixel >> 24);
         }
-    };
-
-    // Down the long edge p0-p2 on one side, p0-p1 then p1-p2 on the other. Each edge is stepped row by row
-    // from its own first row (or the clip's), so every triangle sharing it finds the very same crossings.
-    const float slopeLong = Slope(p0, p2);
-    float xLong = EdgeX(p0, slopeLong, static_cast<float>(rowFirst) + 0.5f);
-    const auto walk = [&](int from, int to, glm::vec2 top, float slope) {
-        float xShort = EdgeX(top, slope, static_cast<float>(from) + 0.5f);
-        for (int y = from; y < to; ++y, xLong += slopeLong, xShort += slope) {
-            const int x0 = FirstCentre(std::min(xLong, xShort), clip_.x, right);
-            const int x1 = FirstCentre(std::max(xLong, xShort), clip_.x, right);
-            if (x0 < x1) span(Row(y), x0, x1, static_cast<float>(y) + 0.5f);
-        }
-    };
-    walk(rowFirst, rowMiddle, p0, Slope(p0, p1));
-    walk(rowMiddle, rowEnd, p1, Slope(p1, p2));
+    });
 }
 
 void Raster::Copy(const Raster& source, PixelRect from, glm::vec2 topLeft, glm::vec2 size, std::uint32_t tint,

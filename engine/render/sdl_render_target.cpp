@@ -138,15 +138,7 @@ bool SdlRenderTarget::DrawStraight(SDL_Texture* texture, const DrawList& list, c
 
 TextureId SdlRenderTarget::CreatePaintTexture(glm::ivec2 pixels) {
     if (pixels.x <= 0 || pixels.y <= 0) return 0;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y);
-    if (!texture) {
-        Log::Error("Layer texture not created: ", SDL_GetError());
-        return 0;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const TextureId id = nextTexture_++;
-    textures_[id] = texture;
-    return id;
+    return Keep(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
 }
 
 void SdlRenderTarget::DrawBatches(const DrawList& list, const Letterbox& box) {
@@ -284,8 +276,9 @@ bool SdlRenderTarget::SavePng(const std::filesystem::path& file) {
     return saved;
 }
 
-TextureId SdlRenderTarget::CreateTexture(SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+TextureId SdlRenderTarget::CreateTexture(SDL_Surface* surface) { return Keep(SDL_CreateTextureFromSurface(renderer_, surface)); }
+
+TextureId SdlRenderTarget::Keep(SDL_Texture* texture) {
     if (!texture) {
         Log::Error("Texture not created: ", SDL_GetError());
         return 0;

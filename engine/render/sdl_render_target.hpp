@@ -37,6 +37,8 @@ private:
     bool DrawStraight(SDL_Texture* texture, const DrawList& list, const Letterbox& box);
     void FillRect(glm::vec2 topLeft, glm::vec2 bottomRight, const Color& color);
     void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
+    // Registers a texture just made (0, with the reason logged, when it was not).
+    TextureId Keep(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     bool software_ = false;  // SDL's software renderer (a window without a graphics driver), with its own way of filling

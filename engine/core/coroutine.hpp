@@ -138,22 +138,39 @@ private:
     struct Queued {
         Routine* routine;
         std::uint64_t serial;
-        std::uint64_t id;
-        double until;
-        bool Current() const { return routine->waitSerial == serial && routine->root && !routine->running; }
+        std::uint64_t id;  // the routine's start order
+        double until;      // timed waits: the clock value to reach
+        bool Stale() const { return routine->waitSerial != serial; }
+        bool Current() const { return !Stale() && routine->root && !routine->running; }
+        bool EndsBefore(const Queued& other) const {
+            return until < other.until || (until == other.until && id < other.id);
+        }
     };
-    // Soonest `until` on top.
-    struct Later {
-        bool operator()(const Queued& a, const Queued& b) const { return a.until > b.until; }
+    // The waits of one timed kind, soonest first (ties in start order), so a frame reads only those that
+    // end. Waits arrive in the order they begin and mostly end after every wait held (a loop waits one
+    // period after another): such arrivals join by an append, others by a merge. Storage is reused.
+    class TimedQueue {
+    public:
+        void Add(const Queued& queued) { arrivals_.push_back(queued); }
+        // Moves to `due` the current waits that end by `reached` and began before `frame` (a wait ends in
+        // a later frame than it began, however short); answers how many stale ones it dropped.
+        std::size_t TakeDue(double reached, std::uint64_t frame, std::vector<Queued>& due);
+        std::size_t size() const { return held_.size() - head_ + arrivals_.size(); }
+        void DropStale();
+
+    private:
+        void JoinArrivals();
+        std::vector<Queued> held_;  // sorted from head_ on; the entries before it are taken
+        std::size_t head_ = 0;
+        std::vector<Queued> arrivals_, merged_, kept_;
     };
-    using TimedQueue = std::vector<Queued>;  // a heap under Later
 
     void Resume(Routine& routine);
     // Resumes the current ones among `due`, in the order they were started.
     void ResumeInStartOrder(std::vector<Queued>& due);
     void ResumeWaitingFor(std::vector<Queued>& queue);
-    void TakeDueTimed(TimedQueue& queue, double now, std::vector<Queued>& due);
-    // Drops the waits of ended coroutines from the heaps once they are most of them (a scene unloaded).
+    // Drops the waits of ended coroutines from the timed queues once they are most of them (a scene
+    // unloaded).
     void DropStaleTimed();
     void Finish(Routine& routine);
 
@@ -166,7 +183,8 @@ private:
     // Every wait sits in the queue of its kind, so a frame touches only the routines whose wait ends.
     std::vector<Queued> fixedUpdate_, endOfFrame_, nextFrame_;
     TimedQueue scaled_, realtime_;
-    std::size_t staleTimed_ = 0;  // timed waits in the heaps whose coroutine has ended
+    std::size_t staleTimed_ = 0;  // timed waits in the queues whose coroutine has ended
+    std::vector<Queued> due_;     // the waits ending at the resume point being run
     std::uint64_t nextId_ = 1;
 };
 

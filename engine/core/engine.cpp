@@ -75,13 +75,10 @@ void Engine::Frame(double unscaledSeconds) {
 
 template <class Hook>
 void Engine::RunHook(const LiveIndices& runners, LiveFlag skip, Hook&& hook) {
-    // Big scenes outgrow the caches: a component some places ahead is fetched while this one runs, and
-    // the transform of its object, which most hooks touch, once the component has arrived.
+    // Big scenes outgrow the caches: the component a few places ahead is fetched while this one runs.
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < runners.size(); ++i) {
-        if (i + 2 * kAhead < runners.size()) __builtin_prefetch(live_[runners[i + 2 * kAhead]]);
-        if (i + kAhead < runners.size())
-            if (const Component* next = live_[runners[i + kAhead]]) __builtin_prefetch(&next->owner_->transform_);
+        if (i + kAhead < runners.size()) __builtin_prefetch(live_[runners[i + kAhead]]);
         const std::uint32_t at = runners[i];
         if ((liveFlags_[at] & (kEnabled | kUnstarted | skip)) == kEnabled) hook(*live_[at]);
     }

@@ -109,7 +109,9 @@ void CoroutineScheduler::Finish(Routine& routine) {
     if (routine.owner) std::erase(routine.owner->routines_, &routine);
     routine.owner = nullptr;
     routine.finished = true;
-    if (routine.wait == WaitKind::ScaledSeconds || routine.wait == WaitKind::RealSeconds) ++staleTimed_;
+    if (routine.wait == WaitKind::ScaledSeconds || routine.wait == WaitKind::RealSeconds ||
+        routine.wait == WaitKind::NextFrame)
+        ++staleAfterUpdate_;
     ++routine.waitSerial;
     --running_;
     ended_.push_back(&routine);
@@ -140,10 +142,9 @@ void CoroutineScheduler::BeginWait(Routine& routine, std::coroutine_handle<> lea
     const Clock& clock = engine_.clock();
     routine.leaf = leaf;
     routine.wait = kind;
-    routine.waitFrame = clock.frameCount;
-    Queued queued{&routine, ++routine.waitSerial, routine.id, 0};
+    Queued queued{&routine, ++routine.waitSerial, routine.id, clock.frameCount, 0};
     const auto timed = [&](TimedQueue& queue, double now) {
-        routine.until = queued.until = now + seconds;
+        queued.until = now + seconds;
         queue.Add(queued);
     };
     switch (kind) {
@@ -179,22 +180,17 @@ void CoroutineScheduler::TimedQueue::JoinArrivals() {
     arrivals_.clear();
 }
 
-std::size_t CoroutineScheduler::TimedQueue::TakeDue(double reached, std::uint64_t frame, std::vector<Queued>& due) {
+void CoroutineScheduler::TimedQueue::TakeDue(double reached, std::uint64_t frame, std::vector<Queued>& due) {
     JoinArrivals();
-    std::size_t stale = 0;
     kept_.clear();
     std::size_t i = head_;
     for (; i < held_.size() && held_[i].until <= reached; ++i) {
         const Queued& queued = held_[i];
-        if (queued.Stale())
-            ++stale;
-        else if (queued.Current())
-            (queued.routine->waitFrame < frame ? due : kept_).push_back(queued);
+        (queued.frame < frame ? due : kept_).push_back(queued);
     }
     // The waits begun in this frame stay at the front, still in order.
     head_ = i - kept_.size();
     std::copy(kept_.begin(), kept_.end(), held_.begin() + static_cast<std::ptrdiff_t>(head_));
-    return stale;
 }
 
 void CoroutineScheduler::TimedQueue::DropStale() {
@@ -204,39 +200,45 @@ void CoroutineScheduler::TimedQueue::DropStale() {
         std::erase_if(*waits, [](const Queued& queued) { return queued.Stale(); });
 }
 
-void CoroutineScheduler::ResumeInStartOrder(std::vector<Queued>& due) {
+std::size_t CoroutineScheduler::ResumeInStartOrder(std::vector<Queued>& due) {
     const auto started = [](const Queued& a, const Queued& b) { return a.id < b.id; };
     if (!std::is_sorted(due.begin(), due.end(), started)) std::sort(due.begin(), due.end(), started);
     // One resumed first may stop or restart another: only waits still current go on.
-    for (const Queued& queued : due)
-        if (queued.Current()) Resume(*queued.routine);
+    std::size_t stale = 0;
+    for (const Queued& queued : due) {
+        if (queued.Current())
+            Resume(*queued.routine);
+        else if (queued.Stale())
+            ++stale;
+    }
+    return stale;
 }
 
-void CoroutineScheduler::DropStaleTimed() {
+void CoroutineScheduler::DropStaleAfterUpdate() {
     constexpr std::size_t kFew = 1024;  // below this many, they leave as their time comes
-    if (staleTimed_ < kFew || 2 * staleTimed_ < scaled_.size() + realtime_.size()) return;
+    if (staleAfterUpdate_ < kFew || 2 * staleAfterUpdate_ < scaled_.size() + realtime_.size() + nextFrame_.size())
+        return;
     scaled_.DropStale();
     realtime_.DropStale();
-    staleTimed_ = 0;
+    std::erase_if(nextFrame_, [](const Queued& queued) { return queued.Stale(); });
+    staleAfterUpdate_ = 0;
 }
 
 void CoroutineScheduler::ResumeAfterUpdate() {
-    DropStaleTimed();
+    DropStaleAfterUpdate();
     const Clock& clock = engine_.clock();
     due_.clear();
     std::size_t kept = 0;
     for (const Queued& queued : nextFrame_) {
-        if (!queued.Current()) continue;
-        if (queued.routine->waitFrame < clock.frameCount)
+        if (queued.frame < clock.frameCount)
             due_.push_back(queued);
         else
             nextFrame_[kept++] = queued;
     }
     nextFrame_.resize(kept);
-    const std::size_t stale = scaled_.TakeDue(clock.time + kClockTolerance, clock.frameCount, due_) +
-                              realtime_.TakeDue(clock.realtime + kClockTolerance, clock.frameCount, due_);
-    staleTimed_ -= std::min(staleTimed_, stale);
-    ResumeInStartOrder(due_);
+    scaled_.TakeDue(clock.time + kClockTolerance, clock.frameCount, due_);
+    realtime_.TakeDue(clock.realtime + kClockTolerance, clock.frameCount, due_);
+    staleAfterUpdate_ -= std::min(staleAfterUpdate_, ResumeInStartOrder(due_));
 }
 
 void CoroutineScheduler::ResumeFixedUpdate() { ResumeWaitingFor(fixedUpdate_); }

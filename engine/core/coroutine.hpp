@@ -102,8 +102,6 @@ struct Routine {
     Co::Handle root;
     std::coroutine_handle<> leaf;  // the innermost suspended coroutine of the chain
     WaitKind wait = WaitKind::None;
-    double until = 0;              // for timed waits: the clock value to reach
-    std::uint64_t waitFrame = 0;   // the frame in which the current wait began
     std::uint64_t waitSerial = 0;  // counts the waits (and the end): tells a queued wait from a stale one
     bool running = false;
     bool finished = false;
@@ -134,12 +132,14 @@ public:
     void BeginWait(Routine& routine, std::coroutine_handle<> leaf, WaitKind kind, double seconds);
 
 private:
-    // A routine's wait as queued; stale once the routine has waited again or ended.
+    // A routine's wait as queued; stale once the routine has waited again or ended. It carries what
+    // deciding that it is due takes, so a queue is read without visiting its routines.
     struct Queued {
         Routine* routine;
         std::uint64_t serial;
-        std::uint64_t id;  // the routine's start order
-        double until;      // timed waits: the clock value to reach
+        std::uint64_t id;     // the routine's start order
+        std::uint64_t frame;  // the frame in which the wait began
+        double until;         // timed waits: the clock value to reach
         bool Stale() const { return routine->waitSerial != serial; }
         bool Current() const { return !Stale() && routine->root && !routine->running; }
         bool EndsBefore(const Queued& other) const {
@@ -152,9 +152,9 @@ private:
     class TimedQueue {
     public:
         void Add(const Queued& queued) { arrivals_.push_back(queued); }
-        // Moves to `due` the current waits that end by `reached` and began before `frame` (a wait ends in
-        // a later frame than it began, however short); answers how many stale ones it dropped.
-        std::size_t TakeDue(double reached, std::uint64_t frame, std::vector<Queued>& due);
+        // Moves to `due` the waits that end by `reached` and began before `frame` (a wait ends in a later
+        // frame than it began, however short), stale ones included.
+        void TakeDue(double reached, std::uint64_t frame, std::vector<Queued>& due);
         std::size_t size() const { return held_.size() - head_ + arrivals_.size(); }
         void DropStale();
 
@@ -166,12 +166,12 @@ private:
     };
 
     void Resume(Routine& routine);
-    // Resumes the current ones among `due`, in the order they were started.
-    void ResumeInStartOrder(std::vector<Queued>& due);
+    // Resumes the current ones among `due`, in the order they were started; answers how many were stale.
+    std::size_t ResumeInStartOrder(std::vector<Queued>& due);
     void ResumeWaitingFor(std::vector<Queued>& queue);
-    // Drops the waits of ended coroutines from the timed queues once they are most of them (a scene
-    // unloaded).
-    void DropStaleTimed();
+    // Drops the waits of ended coroutines from the queues read after Update once they are most of them
+    // (a scene unloaded).
+    void DropStaleAfterUpdate();
     void Finish(Routine& routine);
 
     Engine& engine_;
@@ -183,8 +183,9 @@ private:
     // Every wait sits in the queue of its kind, so a frame touches only the routines whose wait ends.
     std::vector<Queued> fixedUpdate_, endOfFrame_, nextFrame_;
     TimedQueue scaled_, realtime_;
-    std::size_t staleTimed_ = 0;  // timed waits in the queues whose coroutine has ended
-    std::vector<Queued> due_;     // the waits ending at the resume point being run
+    // Waits in the queues read after Update (or taken from them) whose coroutine has ended.
+    std::size_t staleAfterUpdate_ = 0;
+    std::vector<Queued> due_;  // the waits ending at the resume point being run
     std::uint64_t nextId_ = 1;
 };
 

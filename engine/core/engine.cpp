@@ -75,10 +75,18 @@ void Engine::Frame(double unscaledSeconds) {
 
 template <class Hook>
 void Engine::RunHook(const LiveIndices& runners, LiveFlag skip, Hook&& hook) {
-    // Big scenes outgrow the caches: the component a few places ahead is fetched while this one runs.
+    // Big scenes outgrow the caches: while this component runs, the processor fetches the one some places
+    // ahead (its start and its owner field, which may lie on the next line), and, for the one half as
+    // far ahead, fetched by now, the pose of its object, which most hooks read or write.
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < runners.size(); ++i) {
-        if (i + kAhead < runners.size()) __builtin_prefetch(live_[runners[i + kAhead]]);
+        if (i + 2 * kAhead < runners.size())
+            if (const Component* later = live_[runners[i + 2 * kAhead]]) {
+                __builtin_prefetch(later);
+                __builtin_prefetch(&later->owner_);
+            }
+        if (i + kAhead < runners.size())
+            if (const Component* next = live_[runners[i + kAhead]]) next->owner_->transform_.PrefetchPose();
         const std::uint32_t at = runners[i];
         if ((liveFlags_[at] & (kEnabled | kUnstarted | skip)) == kEnabled) hook(*live_[at]);
     }

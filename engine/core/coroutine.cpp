@@ -129,13 +129,19 @@ void CoroutineScheduler::Stop(CoroutineId id) {
 }
 
 void CoroutineScheduler::StopAll(Component& owner) {
-    const std::vector<Routine*> owned = owner.routines_;
+    if (owner.routines_.empty()) return;
+    // A copy, since finishing a routine takes it off the list (and the destructors in its frame may start
+    // or stop others). Its storage is reused: unloading a scene stops every coroutine of it at once.
+    std::vector<Routine*> owned = std::exchange(stopping_, {});
+    owned.assign(owner.routines_.begin(), owner.routines_.end());
     for (Routine* r : owned) {
         if (r->running)
             r->stopRequested = true;
         else
             Finish(*r);
     }
+    owned.clear();
+    stopping_ = std::move(owned);
 }
 
 void CoroutineScheduler::BeginWait(Routine& routine, std::coroutine_handle<> leaf, WaitKind kind, double seconds) {

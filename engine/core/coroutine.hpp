@@ -186,6 +186,7 @@ private:
     // Waits in the queues read after Update (or taken from them) whose coroutine has ended.
     std::size_t staleAfterUpdate_ = 0;
     std::vector<Queued> due_;  // the waits ending at the resume point being run
+    std::vector<Routine*> stopping_;  // StopAll's copy of an owner's routines (the storage, between calls)
     std::uint64_t nextId_ = 1;
 };
 

@@ -278,14 +278,15 @@ void Engine::EndComponent(Component& c) {
 
 void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components) {
     // Phase 1: every hook runs while all the objects concerned still exist.
-    std::vector<GameObject*> doomed;
+    std::vector<GameObject*> doomed, stack;
+    doomed.reserve(roots.size());
     for (GameObject* root : roots) {
         if (root->destroyed_) continue;
         if (root->activeInHierarchy_) {
             root->activeSelf_ = false;
             Activate(*root, false);
         }
-        std::vector<GameObject*> stack{root};
+        stack.push_back(root);
         while (!stack.empty()) {
             GameObject* o = stack.back();
             stack.pop_back();

@@ -1,6 +1,7 @@
 #include "engine/core/coroutine.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
@@ -108,7 +109,9 @@ void CoroutineScheduler::Finish(Routine& routine) {
     if (routine.owner) std::erase(routine.owner->routines_, &routine);
     routine.owner = nullptr;
     routine.finished = true;
-    if (routine.wait == WaitKind::ScaledSeconds || routine.wait == WaitKind::RealSeconds) ++staleTimed_;
+    if (routine.wait == WaitKind::ScaledSeconds || routine.wait == WaitKind::RealSeconds ||
+        routine.wait == WaitKind::NextFrame)
+        ++staleAfterUpdate_;
     ++routine.waitSerial;
     --running_;
     ended_.push_back(&routine);
@@ -126,25 +129,29 @@ void CoroutineScheduler::Stop(CoroutineId id) {
 }
 
 void CoroutineScheduler::StopAll(Component& owner) {
-    const std::vector<Routine*> owned = owner.routines_;
+    if (owner.routines_.empty()) return;
+    // A copy, since finishing a routine takes it off the list (and the destructors in its frame may start
+    // or stop others). Its storage is reused: unloading a scene stops every coroutine of it at once.
+    std::vector<Routine*> owned = std::exchange(stopping_, {});
+    owned.assign(owner.routines_.begin(), owner.routines_.end());
     for (Routine* r : owned) {
         if (r->running)
             r->stopRequested = true;
         else
             Finish(*r);
     }
+    owned.clear();
+    stopping_ = std::move(owned);
 }
 
 void CoroutineScheduler::BeginWait(Routine& routine, std::coroutine_handle<> leaf, WaitKind kind, double seconds) {
     const Clock& clock = engine_.clock();
     routine.leaf = leaf;
     routine.wait = kind;
-    routine.waitFrame = clock.frameCount;
-    Queued queued{&routine, ++routine.waitSerial, routine.id, 0};
+    Queued queued{&routine, ++routine.waitSerial, routine.id, clock.frameCount, 0};
     const auto timed = [&](TimedQueue& queue, double now) {
-        routine.until = queued.until = now + seconds;
-        queue.push_back(queued);
-        std::push_heap(queue.begin(), queue.end(), Later{});
+        queued.until = now + seconds;
+        queue.Add(queued);
     };
     switch (kind) {
         case WaitKind::ScaledSeconds: timed(scaled_, clock.time); break;
@@ -156,60 +163,88 @@ void CoroutineScheduler::BeginWait(Routine& routine, std::coroutine_handle<> lea
     }
 }
 
-void CoroutineScheduler::TakeDueTimed(TimedQueue& queue, double now, std::vector<Queued>& due) {
-    const std::uint64_t frame = engine_.clock().frameCount;
-    std::vector<Queued> begunNow;
-    while (!queue.empty() && now + kClockTolerance >= queue.front().until) {
-        std::pop_heap(queue.begin(), queue.end(), Later{});
-        const Queued queued = queue.back();
-        queue.pop_back();
-        if (queued.routine->waitSerial != queued.serial) {
-            if (staleTimed_ > 0) --staleTimed_;
-            continue;
-        }
-        if (!queued.Current()) continue;
-        // A wait ends in a later frame than it began, however short.
-        (queued.routine->waitFrame < frame ? due : begunNow).push_back(queued);
+void CoroutineScheduler::TimedQueue::JoinArrivals() {
+    if (arrivals_.empty()) return;
+    const auto sooner = [](const Queued& a, const Queued& b) { return a.EndsBefore(b); };
+    if (!std::is_sorted(arrivals_.begin(), arrivals_.end(), sooner)) std::sort(arrivals_.begin(), arrivals_.end(), sooner);
+    // The taken entries go once they are half of the storage, so each is moved a bounded number of times.
+    if (2 * head_ >= held_.size()) {
+        held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
     }
-    for (const Queued& queued : begunNow) {
-        queue.push_back(queued);
-        std::push_heap(queue.begin(), queue.end(), Later{});
+    if (held_.empty()) {
+        held_.swap(arrivals_);
+    } else if (!arrivals_.front().EndsBefore(held_.back())) {
+        held_.insert(held_.end(), arrivals_.begin(), arrivals_.end());
+    } else {
+        merged_.clear();
+        std::merge(held_.begin() + static_cast<std::ptrdiff_t>(head_), held_.end(), arrivals_.begin(), arrivals_.end(),
+                   std::back_inserter(merged_), sooner);
+        held_.swap(merged_);
+        head_ = 0;
     }
+    arrivals_.clear();
 }
 
-void CoroutineScheduler::ResumeInStartOrder(std::vector<Queued>& due) {
-    std::sort(due.begin(), due.end(), [](const Queued& a, const Queued& b) { return a.id < b.id; });
+void CoroutineScheduler::TimedQueue::TakeDue(double reached, std::uint64_t frame, std::vector<Queued>& due) {
+    JoinArrivals();
+    kept_.clear();
+    std::size_t i = head_;
+    for (; i < held_.size() && held_[i].until <= reached; ++i) {
+        const Queued& queued = held_[i];
+        (queued.frame < frame ? due : kept_).push_back(queued);
+    }
+    // The waits begun in this frame stay at the front, still in order.
+    head_ = i - kept_.size();
+    std::copy(kept_.begin(), kept_.end(), held_.begin() + static_cast<std::ptrdiff_t>(head_));
+}
+
+void CoroutineScheduler::TimedQueue::DropStale() {
+    held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
+    for (std::vector<Queued>* waits : {&held_, &arrivals_})
+        std::erase_if(*waits, [](const Queued& queued) { return queued.Stale(); });
+}
+
+std::size_t CoroutineScheduler::ResumeInStartOrder(std::vector<Queued>& due) {
+    const auto started = [](const Queued& a, const Queued& b) { return a.id < b.id; };
+    if (!std::is_sorted(due.begin(), due.end(), started)) std::sort(due.begin(), due.end(), started);
     // One resumed first may stop or restart another: only waits still current go on.
-    for (const Queued& queued : due)
-        if (queued.Current()) Resume(*queued.routine);
+    std::size_t stale = 0;
+    for (const Queued& queued : due) {
+        if (queued.Current())
+            Resume(*queued.routine);
+        else if (queued.Stale())
+            ++stale;
+    }
+    return stale;
 }
 
-void CoroutineScheduler::DropStaleTimed() {
+void CoroutineScheduler::DropStaleAfterUpdate() {
     constexpr std::size_t kFew = 1024;  // below this many, they leave as their time comes
-    if (staleTimed_ < kFew || 2 * staleTimed_ < scaled_.size() + realtime_.size()) return;
-    for (TimedQueue* queue : {&scaled_, &realtime_}) {
-        std::erase_if(*queue, [](const Queued& queued) { return queued.routine->waitSerial != queued.serial; });
-        std::make_heap(queue->begin(), queue->end(), Later{});
-    }
-    staleTimed_ = 0;
+    if (staleAfterUpdate_ < kFew || 2 * staleAfterUpdate_ < scaled_.size() + realtime_.size() + nextFrame_.size())
+        return;
+    scaled_.DropStale();
+    realtime_.DropStale();
+    std::erase_if(nextFrame_, [](const Queued& queued) { return queued.Stale(); });
+    staleAfterUpdate_ = 0;
 }
 
 void CoroutineScheduler::ResumeAfterUpdate() {
-    DropStaleTimed();
+    DropStaleAfterUpdate();
     const Clock& clock = engine_.clock();
-    std::vector<Queued> due;
+    due_.clear();
     std::size_t kept = 0;
     for (const Queued& queued : nextFrame_) {
-        if (!queued.Current()) continue;
-        if (queued.routine->waitFrame < clock.frameCount)
-            due.push_back(queued);
+        if (queued.frame < clock.frameCount)
+            due_.push_back(queued);
         else
             nextFrame_[kept++] = queued;
     }
     nextFrame_.resize(kept);
-    TakeDueTimed(scaled_, clock.time, due);
-    TakeDueTimed(realtime_, clock.realtime, due);
-    ResumeInStartOrder(due);
+    scaled_.TakeDue(clock.time + kClockTolerance, clock.frameCount, due_);
+    realtime_.TakeDue(clock.realtime + kClockTolerance, clock.frameCount, due_);
+    staleAfterUpdate_ -= std::min(staleAfterUpdate_, ResumeInStartOrder(due_));
 }
 
 void CoroutineScheduler::ResumeFixedUpdate() { ResumeWaitingFor(fixedUpdate_); }
@@ -218,10 +253,10 @@ void CoroutineScheduler::ResumeEndOfFrame() { ResumeWaitingFor(endOfFrame_); }
 
 void CoroutineScheduler::ResumeWaitingFor(std::vector<Queued>& queue) {
     // Only waits begun before this point: a coroutine that waits for the same point again while being
-    // resumed here goes on at the next such point.
-    std::vector<Queued> due;
-    due.swap(queue);
-    ResumeInStartOrder(due);
+    // resumed here goes on at the next such point. The two lists trade their storage.
+    due_.clear();
+    due_.swap(queue);
+    ResumeInStartOrder(due_);
 }
 
 void CoroutineScheduler::Compact() {

@@ -102,8 +102,6 @@ struct Routine {
     Co::Handle root;
     std::coroutine_handle<> leaf;  // the innermost suspended coroutine of the chain
     WaitKind wait = WaitKind::None;
-    double until = 0;              // for timed waits: the clock value to reach
-    std::uint64_t waitFrame = 0;   // the frame in which the current wait began
     std::uint64_t waitSerial = 0;  // counts the waits (and the end): tells a queued wait from a stale one
     bool running = false;
     bool finished = false;
@@ -134,27 +132,46 @@ public:
     void BeginWait(Routine& routine, std::coroutine_handle<> leaf, WaitKind kind, double seconds);
 
 private:
-    // A routine's wait as queued; stale once the routine has waited again or ended.
+    // A routine's wait as queued; stale once the routine has waited again or ended. It carries what
+    // deciding that it is due takes, so a queue is read without visiting its routines.
     struct Queued {
         Routine* routine;
         std::uint64_t serial;
-        std::uint64_t id;
-        double until;
-        bool Current() const { return routine->waitSerial == serial && routine->root && !routine->running; }
+        std::uint64_t id;     // the routine's start order
+        std::uint64_t frame;  // the frame in which the wait began
+        double until;         // timed waits: the clock value to reach
+        bool Stale() const { return routine->waitSerial != serial; }
+        bool Current() const { return !Stale() && routine->root && !routine->running; }
+        bool EndsBefore(const Queued& other) const {
+            return until < other.until || (until == other.until && id < other.id);
+        }
     };
-    // Soonest `until` on top.
-    struct Later {
-        bool operator()(const Queued& a, const Queued& b) const { return a.until > b.until; }
+    // The waits of one timed kind, soonest first (ties in start order), so a frame reads only those that
+    // end. Waits arrive in the order they begin and mostly end after every wait held (a loop waits one
+    // period after another): such arrivals join by an append, others by a merge. Storage is reused.
+    class TimedQueue {
+    public:
+        void Add(const Queued& queued) { arrivals_.push_back(queued); }
+        // Moves to `due` the waits that end by `reached` and began before `frame` (a wait ends in a later
+        // frame than it began, however short), stale ones included.
+        void TakeDue(double reached, std::uint64_t frame, std::vector<Queued>& due);
+        std::size_t size() const { return held_.size() - head_ + arrivals_.size(); }
+        void DropStale();
+
+    private:
+        void JoinArrivals();
+        std::vector<Queued> held_;  // sorted from head_ on; the entries before it are taken
+        std::size_t head_ = 0;
+        std::vector<Queued> arrivals_, merged_, kept_;
     };
-    using TimedQueue = std::vector<Queued>;  // a heap under Later
 
     void Resume(Routine& routine);
-    // Resumes the current ones among `due`, in the order they were started.
-    void ResumeInStartOrder(std::vector<Queued>& due);
+    // Resumes the current ones among `due`, in the order they were started; answers how many were stale.
+    std::size_t ResumeInStartOrder(std::vector<Queued>& due);
     void ResumeWaitingFor(std::vector<Queued>& queue);
-    void TakeDueTimed(TimedQueue& queue, double now, std::vector<Queued>& due);
-    // Drops the waits of ended coroutines from the heaps once they are most of them (a scene unloaded).
-    void DropStaleTimed();
+    // Drops the waits of ended coroutines from the queues read after Update once they are most of them
+    // (a scene unloaded).
+    void DropStaleAfterUpdate();
     void Finish(Routine& routine);
 
     Engine& engine_;
@@ -166,7 +183,10 @@ private:
     // Every wait sits in the queue of its kind, so a frame touches only the routines whose wait ends.
     std::vector<Queued> fixedUpdate_, endOfFrame_, nextFrame_;
     TimedQueue scaled_, realtime_;
-    std::size_t staleTimed_ = 0;  // timed waits in the heaps whose coroutine has ended
+    // Waits in the queues read after Update (or taken from them) whose coroutine has ended.
+    std::size_t staleAfterUpdate_ = 0;
+    std::vector<Queued> due_;  // the waits ending at the resume point being run
+    std::vector<Routine*> stopping_;  // StopAll's copy of an owner's routines (the storage, between calls)
     std::uint64_t nextId_ = 1;
 };
 

@@ -119,6 +119,33 @@ TEST_F(CoroutineTest, WaitsEndingInOneFrameResumeInTheOrderTheyStarted) {
     EXPECT_EQ(seq.log, (std::vector<std::string>{"scaled@3", "real@3", "next@3"}));
 }
 
+TEST_F(CoroutineTest, TimedWaitsEndInTheOrderOfTheirEndsAndNeverInTheFrameTheyBegan) {
+    // Each wait begins in the Update of its frame: shorter ones after longer ones, and zero-second ones
+    // whose end the clock has already reached.
+    struct Planned {
+        std::uint64_t frame;
+        Wait wait;
+        std::string label;
+    };
+    struct Planner : Component {
+        Sequencer* seq = nullptr;
+        std::vector<Planned> plan;
+        void Update() override {
+            for (const Planned& p : plan)
+                if (p.frame == Time::frameCount()) seq->StartCoroutine(seq->After(p.wait, p.label));
+        }
+    };
+    auto& planner = GameObject::Create("planner").AddComponent<Planner>();
+    planner.seq = &seq;
+    planner.plan = {{1, WaitForSeconds(1), "long"},
+                    {5, WaitForSeconds(0.2f), "short"},
+                    {7, WaitForSeconds(0.5f), "middle"},
+                    {12, WaitForSeconds(0), "zero"},
+                    {20, WaitForSecondsRealtime(0), "zero-real"}};
+    rig.RunSeconds(1.5);
+    EXPECT_EQ(seq.log, (std::vector<std::string>{"short@11", "zero@13", "zero-real@21", "middle@22", "long@31"}));
+}
+
 TEST_F(CoroutineTest, AStoppedCoroutineLeavesNothingBehindForTheOneAfterIt) {
     const CoroutineId stopped = seq.StartCoroutine(seq.After(WaitForSeconds(0.1f), "stopped"));
     seq.StopCoroutine(stopped);

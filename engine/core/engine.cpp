@@ -74,49 +74,67 @@ void Engine::Frame(double unscaledSeconds) {
 }
 
 template <class Hook>
-void Engine::RunHook(LiveFlag skip, Hook&& hook) {
-    // Big scenes outgrow the caches: the component a few places ahead, if its hook runs, is fetched
-    // while this one runs.
+void Engine::RunHook(const LiveIndices& runners, LiveFlag skip, Hook&& hook) {
+    // Big scenes outgrow the caches: while this component runs, the processor fetches the one some places
+    // ahead (its start and its owner field, which may lie on the next line), and, for the one half as
+    // far ahead, fetched by now, the pose of its object, which most hooks read or write.
     constexpr std::size_t kAhead = 8;
-    const auto runs = [&](std::size_t i) { return (liveFlags_[i] & (kEnabled | kUnstarted | skip)) == kEnabled; };
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        if (i + kAhead < live_.size() && runs(i + kAhead)) __builtin_prefetch(live_[i + kAhead]);
-        if (runs(i)) hook(*live_[i]);
+    for (std::size_t i = 0; i < runners.size(); ++i) {
+        if (i + 2 * kAhead < runners.size())
+            if (const Component* later = live_[runners[i + 2 * kAhead]]) {
+                __builtin_prefetch(later);
+                __builtin_prefetch(&later->owner_);
+            }
+        if (i + kAhead < runners.size())
+            if (const Component* next = live_[runners[i + kAhead]]) next->owner_->transform_.PrefetchPose();
+        const std::uint32_t at = runners[i];
+        if ((liveFlags_[at] & (kEnabled | kUnstarted | skip)) == kEnabled) hook(*live_[at]);
     }
 }
 
 void Engine::SkipHook(Component& c, LiveFlag hook) {
-    if (c.awoken_ && !c.destroyed_) liveFlags_[c.liveIndex_] |= hook;
+    if (!c.awoken_ || c.destroyed_) return;
+    std::uint8_t& flags = liveFlags_[c.liveIndex_];
+    if (flags & hook) return;
+    flags |= hook;
+    ++skippedHooks_;
 }
 
 void Engine::FixedStep() {
     ++clock_.fixedStepCount;
     clock_.inFixedStep = true;
-    RunHook(kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    RunHook(fixedUpdaters_, kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     ForEachSystem([](FrameSystem& s) { s.FixedStep(); });
     clock_.inFixedStep = false;
     scheduler_.ResumeFixedUpdate();
 }
 
 void Engine::RunStarts() {
-    // Only components awoken before this frame start now; those awoken during it start next frame.
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        if ((liveFlags_[i] & (kEnabled | kUnstarted)) != (kEnabled | kUnstarted)) continue;
-        Component* c = live_[i];
-        if (c->awakeFrame_ < clock_.frameCount) {
+    // Only components awoken before this frame start now; those awoken during it start next frame. A
+    // Start may awake more components: they join the end of the list, and stay.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        const std::uint32_t at = unstarted_[i];
+        const std::uint8_t flags = liveFlags_[at];
+        if (!(flags & kUnstarted)) continue;  // destroyed
+        Component* c = live_[at];
+        if ((flags & kEnabled) && c->awakeFrame_ < clock_.frameCount) {
             c->started_ = true;
-            liveFlags_[i] &= static_cast<std::uint8_t>(~kUnstarted);
+            liveFlags_[at] = static_cast<std::uint8_t>(flags & ~kUnstarted);
             c->Start();
+        } else {
+            unstarted_[kept++] = at;
         }
     }
+    unstarted_.resize(kept);
 }
 
 void Engine::RunUpdates() {
-    RunHook(kNoUpdate, [](Component& c) { c.Update(); });
+    RunHook(updaters_, kNoUpdate, [](Component& c) { c.Update(); });
 }
 
 void Engine::RunLateUpdates() {
-    RunHook(kNoLateUpdate, [](Component& c) { c.LateUpdate(); });
+    RunHook(lateUpdaters_, kNoLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -147,8 +165,10 @@ void Engine::ActivateComponent(Component& c) {
         c.awoken_ = true;
         c.awakeFrame_ = clock_.frameCount;
         c.liveIndex_ = live_.size();
+        const auto at = static_cast<std::uint32_t>(c.liveIndex_);
         live_.push_back(&c);
         liveFlags_.push_back(kUnstarted);
+        for (LiveIndices* list : {&unstarted_, &updaters_, &fixedUpdaters_, &lateUpdaters_}) list->push_back(at);
         c.Awake();
         if (c.destroyed_ || !c.owner_->activeInHierarchy()) return;
     }
@@ -258,14 +278,15 @@ void Engine::EndComponent(Component& c) {
 
 void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components) {
     // Phase 1: every hook runs while all the objects concerned still exist.
-    std::vector<GameObject*> doomed;
+    std::vector<GameObject*> doomed, stack;
+    doomed.reserve(roots.size());
     for (GameObject* root : roots) {
         if (root->destroyed_) continue;
         if (root->activeInHierarchy_) {
             root->activeSelf_ = false;
             Activate(*root, false);
         }
-        std::vector<GameObject*> stack{root};
+        stack.push_back(root);
         while (!stack.empty()) {
             GameObject* o = stack.back();
             stack.pop_back();
@@ -294,6 +315,25 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
 }
 
 void Engine::CompactLive() {
+    if (deadLive_ == 0 && skippedHooks_ == 0) return;
+    renumbered_.resize(live_.size());
+    std::uint32_t next = 0;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        renumbered_[i] = next;
+        if (live_[i]) ++next;
+    }
+    // The lists drop the destroyed components and those whose hook turned out to be left as it is.
+    const auto keep = [&](LiveIndices& list, std::uint8_t gone) {
+        std::size_t kept = 0;
+        for (const std::uint32_t at : list)
+            if (live_[at] && !(liveFlags_[at] & gone)) list[kept++] = renumbered_[at];
+        list.resize(kept);
+    };
+    keep(updaters_, kNoUpdate);
+    keep(fixedUpdaters_, kNoFixedUpdate);
+    keep(lateUpdaters_, kNoLateUpdate);
+    keep(unstarted_, 0);
+    skippedHooks_ = 0;
     if (deadLive_ == 0) return;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < live_.size(); ++i) {

@@ -107,7 +107,7 @@ private:
     friend class Scene;
 
     // What a frame needs to know of each live component, kept beside the list so that its passes read
-    // one byte per component and visit only those whose hook runs.
+    // one byte per component.
     enum LiveFlag : std::uint8_t {
         kEnabled = 1,        // enabled and active in the hierarchy
         kUnstarted = 2,      // Start has not run
@@ -115,9 +115,11 @@ private:
         kNoFixedUpdate = 8,
         kNoLateUpdate = 16,
     };
+    // Places in live_, in awake order: a pass visits only the components that may run its hook.
+    using LiveIndices = std::vector<std::uint32_t>;
     void SkipHook(Component& component, LiveFlag hook);
-    // Runs `hook` of every started and enabled component, also of those started meanwhile.
-    template <class Hook> void RunHook(LiveFlag skip, Hook&& hook);
+    // Runs `hook` of every started and enabled component among `runners`, whose type overrides it.
+    template <class Hook> void RunHook(const LiveIndices& runners, LiveFlag skip, Hook&& hook);
 
     struct PendingDestroy {
         Ref<GameObject> object;
@@ -154,6 +156,11 @@ private:
     std::vector<Component*> live_;  // null entries are destroyed components, removed at the frame's end
     std::vector<std::uint8_t> liveFlags_;  // LiveFlags, one per entry of live_
     std::size_t deadLive_ = 0;             // null entries in live_
+    // The components not yet started, and those whose type may override each hook: a component leaves
+    // a hook's list at the end of the frame in which its type turned out to leave the hook as it is.
+    LiveIndices unstarted_, updaters_, fixedUpdaters_, lateUpdaters_;
+    std::size_t skippedHooks_ = 0;  // hooks found left as they are since the lists were last compacted
+    LiveIndices renumbered_;        // CompactLive's new place of each entry of live_
     std::vector<PendingDestroy> destroys_;
     int buildDepth_ = 0;
     std::vector<Ref<Component>> pendingAwakes_;

@@ -163,6 +163,25 @@ TEST_F(LifecycleTest, DestroyedComponentLeavesItsObject) {
     EXPECT_TRUE(o.IsAlive());
 }
 
+TEST_F(LifecycleTest, UpdatesGoOnInAwakeOrderOnceOthersAreDestroyed) {
+    // Between the recorders, components that never update and components destroyed after a frame: the
+    // ones that stay, and one added later, still update, each once a frame and in awake order.
+    struct Idle : Component {};
+    for (const char* label : {"a", "b", "c"}) {
+        GameObject& doomed = GameObject::Create("doomed");
+        doomed.AddComponent<Idle>();
+        Destroy(doomed.AddComponent<Recorder>("x"));
+        GameObject::Create(label).AddComponent<Recorder>(label);
+    }
+    rig.RunFrames(2);
+    journal.clear();
+    GameObject::Create("d").AddComponent<Recorder>("d");
+    rig.RunFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"d.Awake", "d.OnEnable", "d.Start", "a.Update", "b.Update",
+                                                 "c.Update", "d.Update", "a.Update", "b.Update", "c.Update",
+                                                 "d.Update"}));
+}
+
 TEST_F(LifecycleTest, ApplicationPauseReachesActiveComponents) {
     struct PauseListener : Component {
         std::vector<bool> seen;

@@ -90,7 +90,22 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(rotation()) * world;
 }
 
+namespace {
+// q * EulerToQuat({0, 0, degrees}), that is q * (cos h, 0, 0, sin h), written out without the terms of
+// the zero components: the same numbers as the general product, for a third of the work.
+glm::quat TurnedAboutZ(const glm::quat& q, float degrees) {
+    const float half = glm::radians(degrees) * 0.5f;
+    const float c = std::cos(half), s = std::sin(half);
+    return glm::quat(q.w * c - q.z * s, q.x * c + q.y * s, q.y * c - q.x * s, q.z * c + q.w * s);
+}
+}  // namespace
+
 void Transform::Rotate(const glm::vec3& degrees, bool selfSpace) {
+    // A spin about the object's own z axis is most turns of a 2D scene.
+    if (selfSpace && degrees.x == 0 && degrees.y == 0) {
+        localRotation_ = glm::normalize(TurnedAboutZ(localRotation_, degrees.z));
+        return;
+    }
     const glm::quat turn = EulerToQuat(degrees);
     if (selfSpace)
         localRotation_ = glm::normalize(localRotation_ * turn);

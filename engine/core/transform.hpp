@@ -65,6 +65,12 @@ public:
     // A direct child by name, or a path of names separated by '/'; null when absent.
     Transform* Find(std::string_view path) const;
 
+    // Asks the processor to fetch the local pose ahead of its use.
+    void PrefetchPose() const {
+        __builtin_prefetch(&localPosition_);
+        __builtin_prefetch(&localScale_);
+    }
+
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& q);
 
@@ -76,6 +82,7 @@ private:
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The pose, in this order: PrefetchPose fetches the lines of its first and last fields.
     glm::vec3 localPosition_{0, 0, 0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1, 1, 1};

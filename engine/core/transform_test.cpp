@@ -41,6 +41,28 @@ TEST_F(TransformTest, EulerAnglesRoundTrip) {
     }
 }
 
+TEST_F(TransformTest, RotateTurnsAboutTheObjectsOwnAxesOrTheWorlds) {
+    struct Turn {
+        glm::vec3 start, turn;
+        bool selfSpace;
+        glm::vec3 right, forward;  // where the object's axes point afterwards
+    };
+    for (const Turn& t : {Turn{{0, 0, 0}, {0, 0, 90}, true, {0, 1, 0}, {0, 0, 1}},
+                          Turn{{0, 0, 30}, {0, 0, 60}, true, {0, 1, 0}, {0, 0, 1}},
+                          Turn{{0, 0, 0}, {0, 0, -90}, true, {0, -1, 0}, {0, 0, 1}},
+                          Turn{{0, 90, 0}, {0, 0, 90}, true, {0, 1, 0}, {1, 0, 0}},
+                          Turn{{90, 0, 0}, {0, 0, 90}, true, {0, 0, 1}, {0, -1, 0}},
+                          Turn{{90, 0, 0}, {0, 0, 90}, false, {0, 1, 0}, {1, 0, 0}},
+                          Turn{{0, 0, 0}, {0, 90, 0}, true, {0, 0, -1}, {1, 0, 0}}}) {
+        Transform& turned = parent.transform();
+        turned.SetLocalEulerAngles(t.start);
+        turned.Rotate(t.turn, t.selfSpace);
+        EXPECT_TRUE(Near(turned.right(), t.right) && Near(turned.forward(), t.forward))
+            << "start " << t.start.x << " " << t.start.y << " " << t.start.z << ", turn " << t.turn.z;
+        EXPECT_NEAR(glm::length(turned.localRotation()), 1.0f, 1e-6f);
+    }
+}
+
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseAndFollowsActivity) {
     GameObject& other = GameObject::Create("other");
     other.transform().SetLocalPosition({3, 0, 0});

@@ -166,7 +166,8 @@ void CoroutineScheduler::BeginWait(Routine& routine, std::coroutine_handle<> lea
 void CoroutineScheduler::TimedQueue::JoinArrivals() {
     if (arrivals_.empty()) return;
     const auto sooner = [](const Queued& a, const Queued& b) { return a.EndsBefore(b); };
-    if (!std::is_sorted(arrivals_.begin(), arrivals_.end(), sooner)) std::sort(arrivals_.begin(), arrivals_.end(), sooner);
+    if (!std::is_sorted(arrivals_.begin(), arrivals_.end(), sooner))
+        std::sort(arrivals_.begin(), arrivals_.end(), sooner);
     // The taken entries go once they are half of the storage, so each is moved a bounded number of times.
     if (2 * head_ >= held_.size()) {
         held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(head_));

@@ -4,6 +4,7 @@
 
 #include "app/frame_scenes.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "engine/platform/launch_options.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/text.hpp"
@@ -64,6 +65,12 @@ bool FrameRig::RunUntil(const std::function<bool()>& done, double seconds) {
         RunFrames(1);
     }
     return done();
+}
+
+std::string FrameRig::PressHome() {
+    Press("BtnHome");
+    RunFrames(2);
+    return engine::SceneManager::GetActiveScene().name();
 }
 
 bool FrameRig::RunUntilActive(const std::string& name, double seconds) {

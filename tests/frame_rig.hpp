@@ -41,6 +41,8 @@ public:
     // Runs frames until `done` holds (checked before each frame), for at most `seconds`; answers whether
     // it held.
     bool RunUntil(const std::function<bool()>& done, double seconds);
+    // Presses the end window's Home button and answers the scene active two frames later.
+    std::string PressHome();
     // Runs frames until `name` is active (or `seconds` pass); answers whether it became active.
     bool RunUntilActive(const std::string& name, double seconds);
 };

@@ -65,9 +65,7 @@ TEST(HockeyStrengthTest, TheComputerBeatsAPlayerWhoDoesNothingAndTheHomeButtonLe
     EXPECT_EQ(passive.marcados, 0);
     ASSERT_TRUE(rig.RunUntilActive("BtnHome", 7));
     EXPECT_EQ(rig.game().ventanaFin->DumpSection()["crown"], 2);
-    rig.Press("BtnHome");
-    rig.RunFrames(2);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
+    EXPECT_EQ(rig.PressHome(), kMenuScene);
 }
 
 TEST(HockeyStrengthTest, APlayerWhoOnlyGuardsTheGoalConcedesFewerGoalsThanOneWhoDoesNothing) {

@@ -89,9 +89,7 @@ TEST(CamelsStrengthTest, TheComputerBeatsAPlayerWhoDoesNothingAndTheHomeButtonLe
         puntos += r.puntosCpu;
         if (seed == 1) {
             ASSERT_TRUE(rig.RunUntilActive("BtnHome", 7));
-            rig.Press("BtnHome");
-            rig.RunFrames(2);
-            EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
+            EXPECT_EQ(rig.PressHome(), kMenuScene);
         }
     }
     std::printf("[ figures  ] the computer alone: %.0f s a match on average, %.2f points a ball\n", total / 5,

@@ -73,9 +73,7 @@ TEST(DuelStrengthTest, TheComputerBeatsAPlayerWhoDoesNothingFromTheMenuAndHomeLe
     EXPECT_EQ(resultado.cpu, 3);
     ASSERT_TRUE(rig.RunUntilActive("BtnHome", 8));
     EXPECT_EQ(rig.game().ventanaFin->DumpSection()["crown"], 2);
-    rig.Press("BtnHome");
-    rig.RunFrames(2);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
+    EXPECT_EQ(rig.PressHome(), kMenuScene);
 }
 
 TEST(DuelStrengthTest, OverSeedsTheComputerBeatsAnIdlePlayerAndLosesToASharpOne) {

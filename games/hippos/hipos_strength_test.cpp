@@ -125,9 +125,7 @@ TEST(HiposStrengthTest, TwoPlayersWhoBiteOnABallInReachFinishWellWithinThreeMinu
                     r.segundos);
         if (semilla == 1) {
             ASSERT_TRUE(rig.RunUntilActive("BtnHome", 7));
-            rig.Press("BtnHome");
-            rig.RunFrames(2);
-            EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
+            EXPECT_EQ(rig.PressHome(), kMenuScene);
         }
     }
     std::printf("[ figures  ] two players over %u seeds: %.1f s a match, the longest %.1f s\n", kSemillas,

@@ -148,9 +148,7 @@ TEST(JetpackStrengthTest, TheEndWindowLeadsBackToTheMenu) {
     JetpackRig rig;
     JugarSolo(rig, [](JetpackRig&) {});
     ASSERT_TRUE(rig.RunUntilActive("BtnHome", 7));
-    rig.Press("BtnHome");
-    rig.RunFrames(2);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
+    EXPECT_EQ(rig.PressHome(), kMenuScene);
 }
 
 }  // namespace

@@ -91,9 +91,7 @@ TEST(PinballStrengthTest, TheComputerBeatsAPlayerWhoDoesNothingAndTheHomeButtonL
         EXPECT_EQ(idle.human, 0);
         if (seed > 1) continue;
         ASSERT_TRUE(rig.RunUntilActive("BtnHome", 7));
-        rig.Press("BtnHome");
-        rig.RunFrames(2);
-        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
+        EXPECT_EQ(rig.PressHome(), kMenuScene);
     }
 }
 

@@ -88,9 +88,7 @@ TEST(SlapsStrengthTest, TheComputerBeatsAPlayerWhoDoesNothingAndTheHomeButtonLea
         EXPECT_EQ(r.humano, 0);
         if (seed == 1) {
             ASSERT_TRUE(rig.RunUntilActive("BtnHome", 6));
-            rig.Press("BtnHome");
-            rig.RunFrames(2);
-            EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
+            EXPECT_EQ(rig.PressHome(), kMenuScene);
         }
     }
 }

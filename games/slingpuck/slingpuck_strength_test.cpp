@@ -108,9 +108,7 @@ TEST(SlingPuckStrengthTest, TheComputerBeatsAPlayerWhoDoesNothingAndTheHomeButto
         if (seed > 1) continue;
         ASSERT_TRUE(rig.RunUntilActive("BtnHome", 7));
         EXPECT_EQ(rig.game().ventanaFin->DumpSection()["crown"], 2);
-        rig.Press("BtnHome");
-        rig.RunFrames(2);
-        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
+        EXPECT_EQ(rig.PressHome(), kMenuScene);
     }
 }
 

@@ -100,9 +100,7 @@ TEST(NavesCpuTest, TheEndWindowLeadsBackToTheMenu) {
     NavesRig rig;
     JugarSolo(rig, [](NavesRig&) {});
     ASSERT_TRUE(rig.RunUntilActive("BtnHome", 7));
-    rig.Press("BtnHome");
-    rig.RunFrames(2);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
+    EXPECT_EQ(rig.PressHome(), kMenuScene);
 }
 
 }  // namespace

@@ -56,9 +56,7 @@ Carrera CorrerSolo(unsigned seed, const Jugador& jugador, bool volverAlMenu = fa
     c.ventaja = std::abs(rig.XFondo(1) - rig.XFondo(2));
     if (volverAlMenu) {
         EXPECT_TRUE(rig.RunUntilActive("BtnHome", 6));
-        rig.Press("BtnHome");
-        rig.RunFrames(2);
-        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kMenuScene);
+        EXPECT_EQ(rig.PressHome(), kMenuScene);
     }
     return c;
 }
